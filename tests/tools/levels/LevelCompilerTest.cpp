@@ -149,7 +149,7 @@ TEST(LevelCompiler, TerrainTakesItsShapeFromItsNeighbours)
 
 TEST(LevelCompiler, ScattersOnlyTheVariationsThatAreDrawn)
 {
-    const Area area = drawn('|' + std::string(40, '#'), artWith({{"Ground", {"groundCastleFen_T2"}}}));
+    const Area area = drawn(std::string("|").append(40, '#'), artWith({{"Ground", {"groundCastleFen_T2"}}}));
     std::set<std::string_view> seen;
     for (int column = 0; column < 40; ++column)
         seen.insert(area.terrain({column, 14}));
@@ -243,8 +243,8 @@ TEST(LevelCompiler, RefusesWhatHasNotBeenDrawn)
 TEST(MapPainter, WrapsALongAreaIntoBands)
 {
     constexpr Argb RED = 0xFFFF0000;
-    const Image map =
-        paintMap(drawn('|' + std::string(65, ' ') + 'c'), artWith({{"Ground", {"cloudFace"}}}, RED));
+    const Image map = paintMap(drawn(std::string("|").append(65, ' ').append("c")),
+                               artWith({{"Ground", {"cloudFace"}}}, RED));
     ASSERT_EQ(map.width, 64 * 16);
     EXPECT_EQ(map.at(16, map.height / 2 + 14 * 16), RED);
     EXPECT_EQ(std::ranges::count(map.pixels, RED), 16 * 16);
