@@ -13,6 +13,17 @@ const auto& find(const auto& shelf, std::string_view kind, std::string_view name
 
 }
 
+void AssetLibrary::add(ClipDef clip)
+{
+    int number = 0;
+    for (const FrameDef& frame : clip.frames) {
+        ++number;
+        if (!frame.label.empty())
+            clip.labels.emplace(frame.label, number);
+    }
+    put(clips, std::move(clip));
+}
+
 const ClipDef& AssetLibrary::clip(std::string_view name) const
 {
     return find(clips, "clip", name);

@@ -17,7 +17,7 @@ struct AssetError : std::runtime_error {
 /// The assets that have arrived so far, by name. Copies share the assets themselves.
 class AssetLibrary {
 public:
-    void add(ClipDef clip) { put(clips, std::move(clip)); }
+    void add(ClipDef clip);
     void add(Font font) { put(fonts, std::move(font)); }
     void add(SoundAsset sound) { put(sounds, std::move(sound)); }
     void add(TextAsset text) { put(texts, std::move(text)); }

@@ -4,6 +4,7 @@
 #include "core/Geometry.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ struct FrameDef {
 
 struct ClipDef {
     std::string name;
-    std::vector<FrameDef> frames;  ///< never empty
+    std::vector<FrameDef> frames;                    ///< never empty
+    std::map<std::string, int, std::less<>> labels;  ///< their frame numbers; the library fills it in
 };
 
 /// A pixel font for printable ASCII. A glyph is as wide as its advance and as high as the line.

@@ -26,6 +26,15 @@ struct Rect {
     bool empty() const { return width <= 0 && height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
 
+    /// What lies in both.
+    Rect intersected(const Rect& other) const
+    {
+        const double left = std::clamp(other.x, x, right());
+        const double top = std::clamp(other.y, y, bottom());
+        return {left, top, std::clamp(other.right(), left, right()) - left,
+                std::clamp(other.bottom(), top, bottom()) - top};
+    }
+
     /// The smallest rectangle around both; an empty one adds nothing.
     Rect united(const Rect& other) const
     {
@@ -67,8 +76,12 @@ struct Matrix {
     Matrix operator*(const Matrix& inner) const
     {
         const Point origin = *this * Point{inner.tx, inner.ty};
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x, origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
 
     /// The bounding box of the mapped rectangle.
@@ -77,7 +90,8 @@ struct Matrix {
         const Point origin = *this * Point{r.x, r.y};
         return {origin.x + std::min(0.0, a * r.width) + std::min(0.0, c * r.height),
                 origin.y + std::min(0.0, b * r.width) + std::min(0.0, d * r.height),
-                std::abs(a * r.width) + std::abs(c * r.height), std::abs(b * r.width) + std::abs(d * r.height)};
+                std::abs(a * r.width) + std::abs(c * r.height),
+                std::abs(b * r.width) + std::abs(d * r.height)};
     }
 
     /// Only meaningful when the determinant is not 0.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "display/TextField.h"
+
+namespace drov {
+
+class Clip;
+
+/// The format of all texts but the floating scores. Each text takes a copy and adjusts that.
+inline const TextFormat TF_MAIN{.font = "main"};
+inline const TextFormat TF_SCORE{.font = "score"};
+
+namespace GlobalFunctions {
+
+/// Swaps a text that a layout places for one in the main format, one pixel higher.
+TextField& replaceTextField(Clip& layout, std::string_view name);
+
+}
+
+}

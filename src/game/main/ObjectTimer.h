@@ -1,0 +1,39 @@
+#pragma once
+
+#include "utils/CustomTimer.h"
+
+namespace drov {
+
+class LevObj;
+
+/// A one-shot timer of a level object, to be declared as its member. It waits while the level is paused
+/// or frozen and while its owner is out of sight or parked, ends with its owner, and can be started again
+/// at any time, also by its own handler.
+class ObjectTimer {
+public:
+    /// Who has made it wait. Each lets go only of the timers that it stopped.
+    enum class Holder { Nobody, Owner, Level };
+
+    ObjectTimer(LevObj& owner, double ms, std::function<void()> handler = {});
+    ~ObjectTimer();
+
+    /// Runs the full time from now.
+    void start();
+    void start(double ms);
+    void stop();
+    void setDelay(double ms) { timer.setDelay(ms); }
+
+    /// Not while it waits.
+    bool running() const { return timer.running(); }
+    bool waiting() const { return holder != Holder::Nobody; }
+
+    void hold(Holder by);
+    void release(Holder by);
+
+private:
+    LevObj& owner;
+    CustomTimer timer;
+    Holder holder = Holder::Nobody;
+};
+
+}
