@@ -1,5 +1,6 @@
 #include "levels/MapPainter.h"
 
+#include "common/Blend.h"
 #include "levels/CellText.h"
 #include "levels/Objects.h"
 
@@ -42,15 +43,6 @@ constexpr Swing SWINGS[] = {{"waveHorizontal", 30, 0},
                             {"=constant", 0, BAND_HEIGHT},
                             {"CarapoHorizontal", 42, 0},
                             {"WingedCarapoRed", 0, 42}};
-
-Argb blend(Argb under, Argb over)
-{
-    const unsigned alpha = alphaOf(over);
-    Argb mixed = OPAQUE_BLACK;
-    for (const int shift : {0, 8, 16})
-        mixed |= ((over >> shift & 0xFF) * alpha + (under >> shift & 0xFF) * (255 - alpha)) / 255 << shift;
-    return mixed;
-}
 
 class MapPainter {
 public:
@@ -169,7 +161,7 @@ private:
         const int middle = x + TILE / 2;
         for (const Swing& swing : SWINGS)
             if (contains(cell, swing.word))
-                fill(middle - swing.x, y - swing.y, 2 * swing.x + 1, 2 * swing.y + 1, SECRET);
+                fill(middle - swing.x, y - 1 - swing.y, 2 * swing.x + 1, 2 * swing.y + 1, SECRET);
 
         if (kind.clip == "Platform")
             return paintPlatform(cell, middle, y);

@@ -47,8 +47,8 @@ constexpr ObjectKind KINDS[] = {
     {"platformCloud", "Platform"},
     {"fireBarLeft", "FireBar"},
     {"fireBarRight", "FireBar"},
-    {"fireBarLeftLong", "FireBar"},
-    {"fireBarRightLong", "FireBar"},
+    {"fireBarLeftLong", "FireBar", "long"},
+    {"fireBarRightLong", "FireBar", "long"},
     {"lavaFireBall", "LavaFireBall"},
     {"gravokAxe", "GravokAxe"},
 

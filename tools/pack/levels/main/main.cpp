@@ -20,10 +20,9 @@ Art artIn(const fs::path& folder)
 {
     const auto compiler = std::make_shared<ClipCompiler>(folder);
     std::set<std::string> names;
-    if (fs::exists(folder))
-        for (const fs::path& file : findSources(folder, ".clip"))
-            for (const std::string& name : compiler->add(file))
-                names.insert(name);
+    for (const fs::path& file : findSources(folder, ".clip"))
+        for (const std::string& name : compiler->add(file))
+            names.insert(name);
     return Art(
         [=](const std::string& name) { return names.contains(name) ? &compiler->clip(name) : nullptr; });
 }
@@ -41,15 +40,8 @@ void describeAll(const fs::path& folder, const Art& art, const fs::path& output)
         all.push_back(compileFile(file, art));
     for (const Level& level : all) {
         checkWays(level, all);
-        for (const Area& area : level.areas) {
-            // Only a warning while the lands are still being drawn.
-            try {
-                checkArt(area, art);
-            } catch (const SourceError& missing) {
-                if (art.frame("Background", area.theme.name))
-                    std::cerr << missing.what() << '\n';
-            }
-        }
+        for (const Area& area : level.areas)
+            checkArt(area, art);
     }
     writeFile(output / "levels.xml", levelXml(all));
 }
