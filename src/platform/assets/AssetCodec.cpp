@@ -107,10 +107,7 @@ void require(bool condition, const char* otherwise)
 /// The members of a braced list are evaluated in order, which is the order in which they were written.
 class Decoder {
 public:
-    explicit Decoder(ByteView payload)
-        : in(payload)
-    {
-    }
+    explicit Decoder(ByteView payload) : in(payload) {}
 
     Asset wholeAsset()
     {

@@ -37,10 +37,7 @@ struct ByteWriter {
 /// Reads what a ByteWriter wrote. Reading past the end throws a PackError.
 class ByteReader {
 public:
-    explicit ByteReader(ByteView bytes)
-        : rest(bytes)
-    {
-    }
+    explicit ByteReader(ByteView bytes) : rest(bytes) {}
 
     std::size_t remaining() const { return rest.size(); }
 

@@ -12,7 +12,7 @@ using namespace packformat;
 
 namespace {
 
-constexpr std::size_t READ_SIZE = 1 << 16;       // bytes
+constexpr std::size_t READ_SIZE = 1 << 16;  // bytes
 constexpr std::size_t BEST_DEFLATE_RATIO = 1032;
 
 /// Whether a header's last number is the checksum of what precedes it.

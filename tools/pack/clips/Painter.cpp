@@ -118,6 +118,7 @@ private:
         const Canvas piece = styled(original);
 
         std::vector<Spot> corners;
+        corners.reserve(std::max(count, 0));
         for (int n = 0; n < count; ++n)
             corners.push_back({box.x + roll(box.width), box.y + roll(box.height)});
         std::ranges::stable_sort(corners, {}, &Spot::y);  // lower is nearer
