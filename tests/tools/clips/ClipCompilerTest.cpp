@@ -94,6 +94,29 @@ TEST_F(Clips, StepsDrawWhatTheySay)
     }
 }
 
+TEST_F(Clips, GlazesAddUpAndStayWithThePieceThatCarriesThem)
+{
+    const Image art = compile(R"(
+palette night
+  a 000000
+palette mist
+  a 80ff0000
+piece slab 3 1
+  fill a 0 0 3 1
+piece misty 3 1
+  put slab 0 0
+  glaze slab 1 0 with mist
+clip C
+  palette night
+  frame -
+    put misty 0 0
+    glaze slab 2 0 with mist
+)")
+                          .frames[0]
+                          .art;
+    EXPECT_THAT(art.pixels, ElementsAre(0xFF000000, 0xFF800000, 0xFFBF0000));
+}
+
 TEST_F(Clips, APaintedPieceIsCutToItsSizeAndArtIsPlacedInStagePixels)
 {
     const FrameDef frame = compile(R"(
