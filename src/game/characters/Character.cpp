@@ -1,8 +1,8 @@
 #include "characters/Character.h"
 
+#include "level/Level.h"
 #include "pickups/PipeTransporter.h"
 #include "utils/Strings.h"
-#include "level/Level.h"
 
 namespace drov {
 namespace {
@@ -34,20 +34,19 @@ constexpr std::array<Button, 7> BUTTONS{{
 }
 
 Character::Character(const CastMember& identity)
-    : AnimatedObject(identity.name, Kind::Character)
-    , identity(identity)
-    , secondsLeftSnd(identity.secondsLeftSnd)
-    , FALL_BTWN_TMR(*this, FALL_BTWN_DUR, [this] { fallBtwn = false; })
-    , freezeTmr(FREEZE_DUR, CustomTimer::ONCE, [this] { freezeTmrLsr(); })
-    , noDamageTmr(*this, NO_DAMAGE_DUR,
+    : AnimatedObject(identity.name, Kind::Character), identity(identity),
+      secondsLeftSnd(identity.secondsLeftSnd),
+      FALL_BTWN_TMR(*this, FALL_BTWN_DUR, [this] { fallBtwn = false; }),
+      freezeTmr(FREEZE_DUR, CustomTimer::ONCE, [this] { freezeTmrLsr(); }),
+      noDamageTmr(*this, NO_DAMAGE_DUR,
                   [this] {
                       takeNoDamage = false;
                       alpha = 1;
-                  })
-    , starPwrTmr1(*this, STAR_PWR_TMR_1_DUR, [this] { starPwrTmr1Handler(); })
-    , starPwrTmr2(*this, STAR_PWR_TMR_2_DUR, [this] { starPwrTmr2Handler(); })
-    , starPwrTmr3(*this, STAR_PWR_TMR_3_DUR, [this] { starPwrTmr3Handler(); })
-    , bubbleTmr(*this, FIRST_BUBBLE, [this] { breatheOut(); })
+                  }),
+      starPwrTmr1(*this, STAR_PWR_TMR_1_DUR, [this] { starPwrTmr1Handler(); }),
+      starPwrTmr2(*this, STAR_PWR_TMR_2_DUR, [this] { starPwrTmr2Handler(); }),
+      starPwrTmr3(*this, STAR_PWR_TMR_3_DUR, [this] { starPwrTmr3Handler(); }),
+      bubbleTmr(*this, FIRST_BUBBLE, [this] { breatheOut(); })
 {
     player = this;
     animatesInFreeze = true;

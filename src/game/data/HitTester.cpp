@@ -183,7 +183,9 @@ bool HitTester::secondRectTest(AnimatedObject& owner, AnimatedObject& other)
 /// The side of a contact follows from where the two were before they overlapped.
 void HitTester::checkLastHitPoints(AnimatedObject& a, const HitBounds& aWas, LevObj& b, const HitBounds& bWas)
 {
-    const Side sideways = aWas.hRht <= bWas.hLft ? Side::Right : aWas.hLft >= bWas.hRht ? Side::Left : Side::Neutral;
+    const Side sideways = aWas.hRht <= bWas.hLft   ? Side::Right
+                          : aWas.hLft >= bWas.hRht ? Side::Left
+                                                   : Side::Neutral;
     const bool stoodUp = asCharacter(a) && b.kind == Kind::Ground && asCharacter(a)->roseFromLowPose();
 
     if (aWas.hBot <= bWas.hTop) {

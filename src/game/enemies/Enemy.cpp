@@ -8,24 +8,21 @@
 namespace drov {
 namespace {
 
-constexpr double SP_Y_OFFSET = 50;           // px above its head at which points appear
-constexpr double DIE_BOOST_X = 100;          // px/s
-constexpr double DIE_BOOST_Y = 200;          // px/s
-constexpr double MIN_HIT_DELAY = 250;        // ms
-constexpr double ATK_STUN_TMR_DUR = 400;     // ms
-constexpr double BOOM_STUN_TMR_DUR = 3000;   // ms
-constexpr double FLASH_WHITE_TMR_DUR = 30;   // ms
+constexpr double SP_Y_OFFSET = 50;          // px above its head at which points appear
+constexpr double DIE_BOOST_X = 100;         // px/s
+constexpr double DIE_BOOST_Y = 200;         // px/s
+constexpr double MIN_HIT_DELAY = 250;       // ms
+constexpr double ATK_STUN_TMR_DUR = 400;    // ms
+constexpr double BOOM_STUN_TMR_DUR = 3000;  // ms
+constexpr double FLASH_WHITE_TMR_DUR = 30;  // ms
 
 }
 
 Enemy::Enemy(std::string_view clipName, int health, const ScoreValue::EnemyScores& scores)
-    : AnimatedObject(clipName, Kind::Enemy)
-    , MIN_HIT_DELAY_TMR(*this, MIN_HIT_DELAY)
-    , healthLeft(health)
-    , scores(scores)
-    , ATK_STUN_TMR(*this, ATK_STUN_TMR_DUR, [this] { atkStunTmrHandler(); })
-    , BOOM_STUN_TMR(*this, BOOM_STUN_TMR_DUR, [this] { stunTmrLsr(); })
-    , flashWhiteTmr(*this, FLASH_WHITE_TMR_DUR, [this] { resetColorNextCycle = true; })
+    : AnimatedObject(clipName, Kind::Enemy), MIN_HIT_DELAY_TMR(*this, MIN_HIT_DELAY), healthLeft(health),
+      scores(scores), ATK_STUN_TMR(*this, ATK_STUN_TMR_DUR, [this] { atkStunTmrHandler(); }),
+      BOOM_STUN_TMR(*this, BOOM_STUN_TMR_DUR, [this] { stunTmrLsr(); }),
+      flashWhiteTmr(*this, FLASH_WHITE_TMR_DUR, [this] { resetColorNextCycle = true; })
 {
     dosBot = true;
     ACTIVE_ANIM_TMRS_DCT.addItem(ANIM_FAST_TMR);

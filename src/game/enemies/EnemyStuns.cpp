@@ -24,7 +24,8 @@ constexpr ColorMatrix mapping(Argb red, Argb green, Argb blue)
 }
 
 /// The steps of the flashing that follow the enemy's own colours.
-constexpr std::array FLASH_PALETTES{mapping(0xFF9600, 0xFFFEA1, 0xB70000), mapping(0xFF0000, 0xFFFFFF, 0x008603),
+constexpr std::array FLASH_PALETTES{mapping(0xFF9600, 0xFFFEA1, 0xB70000),
+                                    mapping(0xFF0000, 0xFFFFFF, 0x008603),
                                     mapping(0x0074C5, 0xB4C5FF, 0x000000)};
 
 constexpr ColorMatrix WHITE_FLASH{{0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 180, 0, 0, 0, 1, 0}};

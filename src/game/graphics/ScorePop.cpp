@@ -18,8 +18,8 @@ ScorePop::ScorePop(int points, Point position, Pace pace)
     : AnimatedObject(""), endY(position.y - (pace == Pace::Slow ? RISE_DIST_SLOW : RISE_DIST))
 {
     const auto text = points == ScoreValue::EARN_NEW_LIFE_NUM_VAL
-        ? add<TextField>(std::string(ScoreValue::EARN_NEW_LIFE_STR), TF_MAIN)
-        : add<TextField>(std::to_string(points), TF_SCORE);
+                          ? add<TextField>(std::string(ScoreValue::EARN_NEW_LIFE_STR), TF_MAIN)
+                          : add<TextField>(std::to_string(points), TF_SCORE);
     text->dropShadow = true;
     text->moveTo(-text->width() / 2, -text->height() / 2);
 

@@ -29,13 +29,9 @@ void showNumber(TextField& field, int number, std::size_t digits)
 }
 
 TopScreenText::TopScreenText()
-    : Clip("TopScreenText")
-    , NAME_DISP_TXT(field("nameDispTxt"))
-    , SCORE_DISP_TXT(field("scoreDispTxt"))
-    , COIN_DISP_TXT(field("coinDispTxt"))
-    , TIME_NAME_TXT(field("timeNameTxt"))
-    , TIME_DISP_TXT(field("timeDispTxt"))
-    , coinSymbol(child("coinSymbol"))
+    : Clip("TopScreenText"), NAME_DISP_TXT(field("nameDispTxt")), SCORE_DISP_TXT(field("scoreDispTxt")),
+      COIN_DISP_TXT(field("coinDispTxt")), TIME_NAME_TXT(field("timeNameTxt")),
+      TIME_DISP_TXT(field("timeDispTxt")), coinSymbol(child("coinSymbol"))
 {
     field("coinTimesTxt");
     field("worldNameTxt");

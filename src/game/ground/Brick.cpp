@@ -11,8 +11,8 @@
 namespace drov {
 namespace {
 
-constexpr double BOUNCE_SPEED = 150;   // px/s
-constexpr double GRAVITY = 1000;       // px/s²
+constexpr double BOUNCE_SPEED = 150;     // px/s
+constexpr double GRAVITY = 1000;         // px/s²
 constexpr double COINS_FLOW_FOR = 6000;  // ms from the first bump
 constexpr int MAX_COINS = 14;
 
@@ -46,7 +46,10 @@ std::shared_ptr<Pickup> makeItem(Cell item, const Character& player)
 
 }
 
-Brick::Brick(std::string_view clipName, Cell cell) : Ground(clipName, cell.name(), Type::Brick), color(colorOf(cell)) {}
+Brick::Brick(std::string_view clipName, Cell cell)
+    : Ground(clipName, cell.name(), Type::Brick), color(colorOf(cell))
+{
+}
 
 void Brick::getPickup(Cell object)
 {

@@ -63,7 +63,7 @@ private:
     bool disableThisRoundOnly = false;
     bool bouncing = false;
     double vy = 0;
-    double yPos = 0;  ///< where it rests
+    double yPos = 0;                                  ///< where it rests
     CustomDictionary<AnimatedObject> BOUNCE_HIT_DCT;  ///< what stands on it in this tick
 };
 

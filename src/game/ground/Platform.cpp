@@ -134,7 +134,8 @@ Platform::Motion Platform::motionForRiders() const
     case PlatType::WaveVertical: return {.ny = ny};
     case PlatType::WaveHorizontal:
     case PlatType::Cloud: return {.dx = dx};
-    default: return {.vy = vy, .falling = platType == PlatType::Falling || platType == PlatType::ConstantFall};
+    default:
+        return {.vy = vy, .falling = platType == PlatType::Falling || platType == PlatType::ConstantFall};
     }
 }
 

@@ -49,7 +49,17 @@ public:
     void updatePully();
 
 private:
-    enum class PlatType { ConstantRise, ConstantFall, Cloud, WaveHorizontal, WaveVertical, StepFall, Pully, Falling, Still };
+    enum class PlatType {
+        ConstantRise,
+        ConstantFall,
+        Cloud,
+        WaveHorizontal,
+        WaveVertical,
+        StepFall,
+        Pully,
+        Falling,
+        Still
+    };
 
     static PlatType typeOf(Cell cell);
 

@@ -5,7 +5,8 @@
 
 namespace drov {
 
-SpringObj::SpringObj(Cell cell) : Ground("SpringObj", "", Type::Spring), color(cell.has("Brown") ? "brown" : "gray")
+SpringObj::SpringObj(Cell cell)
+    : Ground("SpringObj", "", Type::Spring), color(cell.has("Brown") ? "brown" : "gray")
 {
     mainAnimTmr = ANIM_MIN_FAST_TMR;
     setStopFrame("Start");

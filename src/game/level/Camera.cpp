@@ -101,7 +101,8 @@ void Camera::closeOnPlayer()
 void Camera::measureLimit()
 {
     const AnimatedObject* axe = level.gravokAxe;
-    const double rightEnd = axe ? axe->x + axe->width() / 2 + GRAVOK_AXE_SCREEN_SCROLL_OFFSET : level.mapWidth;
+    const double rightEnd =
+        axe ? axe->x + axe->width() / 2 + GRAVOK_AXE_SCREEN_SCROLL_OFFSET : level.mapWidth;
     maxScroll = std::max(0.0, rightEnd - STAGE_WIDTH);
 }
 

@@ -42,15 +42,9 @@ template <typename T>
 constexpr auto object = build<AnimatedObject, T>;
 
 constexpr Row<Ground> TERRAIN[] = {
-    {"ground", solid<Ground>},
-    {"block", solid<Ground>},
-    {"cloudFace", solid<Ground>},
-    {"platform", solid<Ground>},
-    {"box", solid<Ground>},
-    {"pipe", solid<Pipe>},
-    {"brick", solid<Brick>},
-    {"itemBlock", solid<ItemBlock>},
-    {"spring", solid<SpringObj>},
+    {"ground", solid<Ground>},   {"block", solid<Ground>},        {"cloudFace", solid<Ground>},
+    {"platform", solid<Ground>}, {"box", solid<Ground>},          {"pipe", solid<Pipe>},
+    {"brick", solid<Brick>},     {"itemBlock", solid<ItemBlock>}, {"spring", solid<SpringObj>},
 };
 
 constexpr Row<AnimatedObject> ENEMIES[] = {

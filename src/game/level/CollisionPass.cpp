@@ -29,7 +29,8 @@ bool meetsProjectile(const AnimatedObject& a, const Partners& partners, const Pr
 {
     switch (projectile.projOrigin) {
     case Projectile::Origin::Player:
-        return projectile.live() && (a.kind == Kind::Character ? projectile.touchesOwner() : partners.playerProjectiles);
+        return projectile.live()
+               && (a.kind == Kind::Character ? projectile.touchesOwner() : partners.playerProjectiles);
     case Projectile::Origin::Enemy: return partners.enemyProjectiles;
     default: return false;
     }
@@ -135,7 +136,8 @@ void CollisionPass::groundStep(AnimatedObject& object, double reach)
 {
     if (const auto wanted = object.partners().ground; wanted != Partners::Grounds::None) {
         for (Ground* ground : level.groundOnScreen) {
-            if (within(reach, object, *ground) && meets(object, wanted, *ground) && !ground->stopHit && !object.stopHit)
+            if (within(reach, object, *ground) && meets(object, wanted, *ground) && !ground->stopHit
+                && !object.stopHit)
                 ht.hTest(object, *ground);
         }
     }

@@ -13,17 +13,12 @@
 namespace drov {
 
 Level::Level(const AreaData& area, bool newLev)
-    : worldNum(area.levelString[0] - '0')
-    , levNum(area.levelString[2] - '0')
-    , areaStr(area.levelString[3])
-    , newLev(newLev)
-    , hwArea(area.hwArea)
-    , timeLeftTot(area.timeLeftTot)
-    , bgmType(area.music)
-    , waterLevel(area.music == MusicTypes::WATER)
-    , mapWidth(static_cast<int>(area.map.front().size()) * TILE_SIZE)
-    , LOOP_TMR(LOOP_TMR_INT, CustomTimer::ENDLESS, [this] { gameLoop(); })
-    , moveDuringFreezeTmr(LOOP_TMR_INT, CustomTimer::ENDLESS, [this] { moveScorePops(); })
+    : worldNum(area.levelString[0] - '0'), levNum(area.levelString[2] - '0'), areaStr(area.levelString[3]),
+      newLev(newLev), hwArea(area.hwArea), timeLeftTot(area.timeLeftTot), bgmType(area.music),
+      waterLevel(area.music == MusicTypes::WATER),
+      mapWidth(static_cast<int>(area.map.front().size()) * TILE_SIZE),
+      LOOP_TMR(LOOP_TMR_INT, CustomTimer::ENDLESS, [this] { gameLoop(); }),
+      moveDuringFreezeTmr(LOOP_TMR_INT, CustomTimer::ENDLESS, [this] { moveScorePops(); })
 {
     levelInstance = this;
 }

@@ -104,6 +104,7 @@ public:
 
     /// Builds the area, or restores it from a snapshot, and starts play.
     void start(const AreaData& area, std::optional<AreaSnapshot> snapshot);
+    void placePlayer(Point position);
 
     // Joining and leaving: Level.cpp
 
@@ -158,7 +159,6 @@ private:
     void initiateLevel(const std::vector<PipeTransporter*>& arrivals);
     void changePlayerLoc(const std::vector<PipeTransporter*>& arrivals, int exit);
     void startAtHalfwayPoint();
-    void placePlayer(Point position);
     void beginPlay();
 
     void addObj();

@@ -24,7 +24,8 @@ double shiftOf(Cell cell)
 
 bool fitsInBlock(Cell object)
 {
-    return object.has("coin") || object.has("mushroom") || object.has("star") || object.has("vineTransferStart");
+    return object.has("coin") || object.has("mushroom") || object.has("star")
+           || object.has("vineTransferStart");
 }
 
 }
@@ -118,7 +119,8 @@ void LevelBuilder::placeGround(Ground& ground, Cell terrain)
 void LevelBuilder::placeScenery(Cell terrain)
 {
     const auto scenery = create<Scenery>(terrain.name());
-    scenery->moveTo(corner.x + shiftOf(terrain), corner.y - (terrain.has("sceneryTxt") ? shiftOf(terrain) : 0));
+    scenery->moveTo(corner.x + shiftOf(terrain),
+                    corner.y - (terrain.has("sceneryTxt") ? shiftOf(terrain) : 0));
     level.addScenery(*scenery);
     noteScenery(*scenery);
 
@@ -190,7 +192,8 @@ void LevelBuilder::noteObject(AnimatedObject& object)
         level.ending.setExit({object.x, object.y});
     } else if (auto* marker = object.as<PipeTransporter>()) {
         // Nobody falls out of the sky into an area that they have not been in.
-        if (marker->isArrival() && (marker->pipeInt != PipeTransporter::PIT_EXIT || level.previouslyVisitedArea))
+        if (marker->isArrival()
+            && (marker->pipeInt != PipeTransporter::PIT_EXIT || level.previouslyVisitedArea))
             pTransVec.push_back(marker);
     }
 }

@@ -30,13 +30,12 @@ struct CastleFlag : Clip {
 }
 
 LevelEnding::LevelEnding(Level& level)
-    : level(level)
-    , winEndTmr(0, CustomTimer::ONCE,
-                [this] {
-                    winEndTmrComplete = true;
-                    finishIfDone();
-                })
-    , winEndTmrMusic(0, CustomTimer::ONCE, [this] { finishIfDone(); })
+    : level(level), winEndTmr(0, CustomTimer::ONCE,
+                              [this] {
+                                  winEndTmrComplete = true;
+                                  finishIfDone();
+                              }),
+      winEndTmrMusic(0, CustomTimer::ONCE, [this] { finishIfDone(); })
 {
 }
 
@@ -57,7 +56,8 @@ void LevelEnding::raiseFlag(int fireworks)
 void LevelEnding::moveCastleFlag()
 {
     if (castleFlag)
-        castleFlag->y = std::max(castleFlag->y - RAISE_CASTLE_FLAG_INT * level.dt, std::trunc(exit.y + FLAG_END_Y));
+        castleFlag->y =
+            std::max(castleFlag->y - RAISE_CASTLE_FLAG_INT * level.dt, std::trunc(exit.y + FLAG_END_Y));
 }
 
 void LevelEnding::launchNextFirework()

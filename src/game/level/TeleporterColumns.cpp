@@ -30,10 +30,12 @@ void TeleporterColumns::setUpTeleporters(Level& level, const Fail& fail)
     std::vector<Teleporter*> teleVec;
     for (auto top = teleDataVec.begin(); top != teleDataVec.end();) {
         const auto next = std::find_if(top + 1, teleDataVec.end(), [&](const Record& r) {
-            return r.type == Teleporter::Type::End || r.type != top->type || r.number != top->number || r.x != top->x;
+            return r.type == Teleporter::Type::End || r.type != top->type || r.number != top->number
+                   || r.x != top->x;
         });
         const double bottom = next[-1].y;
-        const auto column = create<Teleporter>(top->type, top->number, Point{top->x, bottom}, bottom + TILE_SIZE - top->y);
+        const auto column =
+            create<Teleporter>(top->type, top->number, Point{top->x, bottom}, bottom + TILE_SIZE - top->y);
         level.addToLevelNow(column);
         teleVec.push_back(column.get());
         top = next;

@@ -6,8 +6,8 @@
 namespace drov {
 namespace {
 
-constexpr double GROW_SPEED = 60;                              // px/s
-constexpr double TOP_FROM_BLOCK = -2 * TILE_SIZE;              // y at which its tip stops
+constexpr double GROW_SPEED = 60;                  // px/s
+constexpr double TOP_FROM_BLOCK = -2 * TILE_SIZE;  // y at which its tip stops
 constexpr double TOP_ON_ARRIVAL = STAGE_HEIGHT - 5 * TILE_SIZE;
 
 }

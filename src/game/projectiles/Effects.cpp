@@ -9,9 +9,9 @@
 namespace drov {
 namespace {
 
-constexpr double BUBBLE_RISE = 100;     // px/s
+constexpr double BUBBLE_RISE = 100;      // px/s
 constexpr double BUBBLE_POPS_AT = 76.8;  // px, just under the surface
-constexpr double MOUTH_HEIGHT = 0.75;   // of the character's
+constexpr double MOUTH_HEIGHT = 0.75;    // of the character's
 
 constexpr double FIREWORK_LIFE = 400;  // ms
 

@@ -45,8 +45,10 @@ void Projectile::checkDosSides()
 {
     const Rect size = bounds();
     const auto leaves = [this](bool watched, bool past) { return past && (watched || destroyOffScreen); };
-    if (leaves(dosTop, ny + size.height / 2 < locStg.y) || leaves(dosBot, ny - size.height / 2 > locStg.bottom())
-        || leaves(dosLft, nx + size.width / 2 < locStg.x) || leaves(dosRht, nx - size.width / 2 > locStg.right()))
+    if (leaves(dosTop, ny + size.height / 2 < locStg.y)
+        || leaves(dosBot, ny - size.height / 2 > locStg.bottom())
+        || leaves(dosLft, nx + size.width / 2 < locStg.x)
+        || leaves(dosRht, nx - size.width / 2 > locStg.right()))
         destroy();
 }
 
