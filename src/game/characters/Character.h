@@ -59,6 +59,9 @@ public:
     void cleanUp() override;
     std::string convLab(std::string_view pose) const override;
 
+    /// A pose's label at a power state; without frames for state 2, those of state 1 serve.
+    static std::string labelOf(std::string_view pose, int pState, bool hasPState2);
+
     /// After its first collision check in an area.
     virtual void firstCollisionCheck() {}
     void setLastHitPointsToCurrent() { last = hitBounds(); }
@@ -94,6 +97,7 @@ public:
     Partners partners() const override;
     void groundOnSide(Ground* ground, Side side) override;
     void springLaunch() override;
+    bool meetsCornersInAir() const override { return true; }
     void stompEnemy();
 
     /// Its live attack rectangle overlaps the target.
@@ -116,6 +120,9 @@ public:
     bool replaceColor = false;  ///< the recoloured copy shows in its place
 
     void updClone();
+
+    /// Its real power state, which `pState` is not while it flickers.
+    int settledPState() const { return swapPair ? storedPState : pState; }
 
     // Pipes, vines and pits: CharacterTravel.cpp
 
@@ -182,6 +189,13 @@ protected:
     virtual void movePlayer() = 0;
     virtual void lastCharacterCheck() {}
     virtual void jump();
+
+    /// A scripted sequence begins, and no move changes the state until it ends.
+    void enterLockedState(State state);
+    void leaveLockedState(State next);
+
+    /// Whether a gap one tile wide swallows it as it is moving now.
+    virtual bool dropsIntoGaps() const { return true; }
 
     /// Whether it holds on to a wall, and so must not be pushed out of it.
     virtual bool clingsToWall() const { return false; }
@@ -260,6 +274,7 @@ protected:
 
     void startReplaceColor() { replaceColor = true; }
     void endReplaceColor();
+    void paint(const Compositor& compositor) const override;
 
     /// One step of the colour cycle.
     virtual void flash();

@@ -44,8 +44,8 @@ constexpr int KICK_SHELL_WHILE_LEGS_ARE_OUT = 500;
 constexpr int KICK_SHELL_AFTER_STOMP = 500;
 constexpr int KICK_SHELL_NORMAL = 400;
 
-constexpr std::array STOMP_SEQ{100, 200, 400, 500, 800, 1000, 2000, 4000, 5000, 8000};
-constexpr std::array SHELL_KICK_SEQ{500, 800, 1000, 2000, 4000, 5000, 8000};
+inline constexpr std::array STOMP_SEQ{100, 200, 400, 500, 800, 1000, 2000, 4000, 5000, 8000};
+inline constexpr std::array SHELL_KICK_SEQ{500, 800, 1000, 2000, 4000, 5000, 8000};
 
 /// The award for the `step`th success in a row, from 1. Beyond the chain's end each is an extra life.
 constexpr int chainValue(std::span<const int> chain, int step)

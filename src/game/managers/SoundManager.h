@@ -3,9 +3,14 @@
 #include "managers/MainManager.h"
 #include "sound/SoundNames.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace drov {
+
+class CustomSound;
+struct SoundEntry;
 
 /// Plays sounds by name, at most one instance of each, and the one music track.
 class SoundManager final : public MainManager, public Singleton<SoundManager> {
@@ -19,7 +24,7 @@ public:
     /// Whether the sound has been started and has neither ended nor been removed.
     bool isPlaying(std::string_view name) const;
 
-    /// Stops the sound if it is playing.
+    /// Stops the sound if it is playing. A looping effect also leaves the queue: nothing would stop it later.
     void removeSnd(std::string_view name);
     void removeAllSounds();
 
@@ -41,6 +46,22 @@ public:
     void resumeGame();
     void pauseLoopingsSfx();
     void resumeLoopingSfx();
+
+private:
+    /// Music that the player has heard before skips its introduction.
+    enum class From { Beginning, LoopPoint };
+
+    void start(const SoundEntry& entry);
+    void stop(const SoundEntry& entry);
+    void startTrack(std::string_view name, From from);
+    void startAreaMusic(From from);
+    void startLowTimeMusic();
+    bool wantsLowTimeMusic() const;
+    bool hurryUpJingleIsOn() const;
+
+    std::vector<const SoundEntry*> queue;
+    std::vector<std::shared_ptr<CustomSound>> live;  ///< effects and pieces; never the track
+    std::shared_ptr<CustomSound> bgm;
 };
 
 inline SoundManager& sndMngr()

@@ -45,6 +45,7 @@ struct Cell {
 
     char key = BLANK;
     const Palette* palette = nullptr;  ///< asked before the frame's colours
+    Argb glaze = TRANSPARENT;          ///< laid over its colour
 
     bool blank() const { return key == BLANK; }
 };

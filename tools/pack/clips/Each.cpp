@@ -2,6 +2,7 @@
 
 #include "clips/Arguments.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <sstream>

@@ -46,7 +46,7 @@ void readGlyphs(const Statement& block, int height, Font& font)
             block.fail("a font holds printable ASCII only");
         Image& glyph = font.glyphs[c - Font::FIRST];
         if (glyph.width > 0)
-            block.fail(std::string("'") + c + "' is drawn twice");
+            block.fail(std::string("the font already has '") + c + "'");
         glyph = readGlyph(block, column, height);
     }
 }

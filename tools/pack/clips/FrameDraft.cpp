@@ -1,5 +1,7 @@
 #include "clips/FrameDraft.h"
 
+#include "common/Blend.h"
+
 namespace drov::pack {
 
 namespace {
@@ -50,7 +52,8 @@ FrameDef FrameDraft::finish(const std::string& label, const Statement& frame) co
             frame.fail(std::string("unknown colour '") + cell.key + "' at " + std::to_string(x) + ','
                        + std::to_string(y) + " of frame '" + frame.words[1] + "'");
         }
-        art.at(x - box.x, y - box.y) = flash ? flashed(*color) : *color;
+        const Argb glazed = blend(*color, cell.glaze);
+        art.at(x - box.x, y - box.y) = flash ? flashed(glazed) : glazed;
     });
     return {label, std::move(art), {1.0 * box.x * ART_PIXEL, 1.0 * box.y * ART_PIXEL}, regions, children};
 }

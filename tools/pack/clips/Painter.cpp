@@ -3,9 +3,12 @@
 #include "clips/Arguments.h"
 #include "clips/Brush.h"
 #include "clips/ClipFile.h"
+#include "clips/Strokes.h"
+#include "common/Blend.h"
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 namespace drov::pack {
 
@@ -24,7 +27,9 @@ public:
             {"put", &Painter::put},         {"tile", &Painter::tile},   {"fill", &Painter::fill},
             {"ellipse", &Painter::ellipse}, {"poly", &Painter::poly},   {"line", &Painter::line},
             {"dots", &Painter::dots},       {"ridge", &Painter::ridge}, {"fade", &Painter::fade},
-            {"outline", &Painter::outline}, {"rim", &Painter::rim},     {"swap", &Painter::swap}};
+            {"outline", &Painter::outline}, {"rim", &Painter::rim},     {"swap", &Painter::swap},
+            {"stroke", &Painter::stroke},   {"frond", &Painter::frond}, {"scatter", &Painter::scatter},
+            {"dab", &Painter::dab},         {"glaze", &Painter::glaze}};
         const auto step = STEPS.find(statement.keyword());
         if (step == STEPS.end())
             statement.fail("unknown step '" + statement.keyword() + "'");
@@ -84,7 +89,7 @@ private:
                 return;
             brush.plot(x, y,
                        silhouette ? Cell{*silhouette, ownPalette}
-                                  : Cell{cell.key, cell.palette ? cell.palette : ownPalette});
+                                  : Cell{cell.key, cell.palette ? cell.palette : ownPalette, cell.glaze});
         });
     }
 
@@ -101,6 +106,84 @@ private:
         const Canvas& original = file.piece(arguments.word("a piece"), statement);
         const Box box = arguments.box();
         repeat(styled(original), box);
+    }
+
+    void scatter()
+    {
+        const Canvas& original = file.piece(arguments.word("a piece"), statement);
+        const int count = arguments.integer();
+        const Box box = arguments.box();
+        if (box.empty())
+            statement.fail("there is no room to scatter in");
+        const Canvas piece = styled(original);
+
+        std::vector<Spot> corners;
+        corners.reserve(std::max(count, 0));
+        for (int n = 0; n < count; ++n)
+            corners.push_back({box.x + roll(box.width), box.y + roll(box.height)});
+        std::ranges::stable_sort(corners, {}, &Spot::y);  // lower is nearer
+        for (const Spot corner : corners)
+            repeat(piece, {corner.x, corner.y, piece.box().width, piece.box().height});
+    }
+
+    void dab()
+    {
+        const Canvas& tip = file.piece(arguments.word("a piece"), statement);
+        const int percent = arguments.integer();
+        const std::string pickedUp =
+            arguments.accept("over") ? arguments.word("the colours after 'over'") : "";
+
+        const Canvas before = canvas;
+        before.box().forEach([&](int x, int y) {
+            const Cell cell = before.at(x, y);
+            if (cell.blank() || !(pickedUp.empty() || pickedUp.find(cell.key) != std::string::npos)
+                || roll(Brush::SOLID) >= percent)
+                return;
+            tip.box().forEach([&](int u, int v) {
+                if (!tip.at(u, v).blank())
+                    canvas.set(x + u - tip.box().width / 2, y + v - tip.box().height / 2, cell);
+            });
+        });
+    }
+
+    void glaze()
+    {
+        const Canvas& original = file.piece(arguments.word("a piece"), statement);
+        const Spot corner = arguments.spot();
+        const Canvas piece = styled(original);
+        if (!ownPalette)
+            statement.fail("a glaze needs 'with PALETTE'");
+
+        piece.box().forEach([&](int x, int y) {
+            const Cell film = piece.at(x, y);
+            Cell cell = canvas.at(corner.x + x, corner.y + y);
+            if (film.blank() || cell.blank())
+                return;
+            const auto tint = ownPalette->find(silhouette.value_or(film.key));
+            if (tint == ownPalette->end())
+                statement.fail("the glaze's palette lacks a colour of its piece");
+            cell.glaze = blend(cell.glaze, tint->second);
+            brush.plot(corner.x + x, corner.y + y, cell);
+        });
+    }
+
+    void stroke()
+    {
+        const char color = arguments.color();
+        const int startWidth = arguments.integer();
+        const int endWidth = arguments.integer();
+        const auto points = arguments.spots(2);
+        drawStroke(readyBrush(), color, startWidth, endWidth, points);
+    }
+
+    void frond()
+    {
+        const char color = arguments.color();
+        const int reach = arguments.integer();
+        const auto points = arguments.spots(2);
+        if (reach < 1)
+            statement.fail("a frond's leaflets are at least 1 long");
+        drawFrond(readyBrush(), color, reach, points);
     }
 
     void fill()
@@ -191,11 +274,25 @@ private:
 
     void recolor(int x, int y, char color) { canvas.set(x, y, {color, canvas.at(x, y).palette}); }
 
+    /// A number from 0 to `below` - 1.
+    int roll(int below) { return static_cast<int>(dice() % static_cast<unsigned>(below)); }
+
+    /// Chance depends on a step's own words alone, so a drawing is the same in every build.
+    static std::minstd_rand diceFor(const Statement& step)
+    {
+        std::vector<unsigned char> letters;
+        for (const std::string& word : step.words)
+            letters.insert(letters.end(), word.begin(), word.end());
+        std::seed_seq seed(letters.begin(), letters.end());
+        return std::minstd_rand(seed);
+    }
+
     Canvas& canvas;
     const Statement& statement;
     ClipFile& file;
     Arguments arguments;
     Brush brush;
+    std::minstd_rand dice = diceFor(statement);
     const Palette* ownPalette = nullptr;
     std::optional<char> silhouette;
 };

@@ -1,17 +1,10 @@
 #include "clips/Paper.h"
 
+#include "common/Blend.h"
+
 namespace drov::pack {
 
 namespace {
-
-Argb blend(Argb below, Argb above)
-{
-    const unsigned alpha = alphaOf(above);
-    Argb result = OPAQUE_BLACK;
-    for (const int shift : {0, 8, 16})
-        result |= ((above >> shift & 0xFF) * alpha + (below >> shift & 0xFF) * (255 - alpha)) / 255 << shift;
-    return result;
-}
 
 int snap(double position, int limit)
 {

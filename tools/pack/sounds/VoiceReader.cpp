@@ -55,7 +55,7 @@ void VoiceReader::readOnce(const Word& word, std::string_view text)
     else if (text.starts_with('$'))
         playPhrase(word, text.substr(1));
     else if (text.starts_with('@'))
-        instrument = lookUp(band.instruments, word, text.substr(1), "instrument");
+        takeUp(lookUp(band.instruments, word, text.substr(1), "instrument"));
     else if (text.starts_with('v') && startsWithDigit(text.substr(1)))
         volume = word.number(text.substr(1)) / 100;
     else
@@ -71,6 +71,14 @@ void VoiceReader::closeBar(const Word& word)
         word.refuse("bar " + spelled(barStart / barSteps + 1) + " has " + spelled(now - barStart)
                     + " steps, but the meter has " + spelled(barSteps));
     barStart = now = bars * barSteps;
+}
+
+void VoiceReader::takeUp(Instrument next)
+{
+    // The echo is the room in which the voice plays, and stays.
+    next.echoSteps = instrument.echoSteps;
+    next.echoLevel = instrument.echoLevel;
+    instrument = next;
 }
 
 void VoiceReader::playPhrase(const Word& word, std::string_view call)

@@ -27,6 +27,7 @@ private:
     void read(const Word& word);
     void readOnce(const Word& word, std::string_view text);
     void closeBar(const Word& word);
+    void takeUp(Instrument next);
     void playPhrase(const Word& word, std::string_view call);
     void playTimed(const Word& word, std::string_view text);
     void strike(const std::vector<Band::DrumLayer>& drum, double length);

@@ -21,26 +21,34 @@ fs::path assetFolderOf(const fs::path& file)
     return "assets";
 }
 
+void save(const fs::path& sheetFolder, const std::string& name, const Image& sheet)
+{
+    const fs::path path = sheetFolder / (name + ".png");
+    writePng(path, sheet);
+    std::cout << path.string() << '\n';
+}
+
 void drawSheets(const fs::path& sheetFolder, const std::vector<fs::path>& files)
 {
     const fs::path assets = assetFolderOf(files.front());
     ClipCompiler compiler(assets / "clips");
     std::set<std::string> names;
     for (const fs::path& file : files) {
-        for (const std::string& name : compiler.add(file))
-            names.insert(name);
+        if (file.extension() == ".font") {
+            save(sheetFolder, file.filename().string(), drawSheet(compileFont(file)));
+        } else {
+            const auto added = compiler.add(file);
+            names.insert(added.begin(), added.end());
+        }
     }
     compiler.addRestOfFolder();
 
     const Font labelFont = compileFont(assets / "fonts/score.font");
-    const Font textFont = compileFont(assets / "fonts/score.font");
+    const Font textFont = compileFont(assets / "fonts/main.font");
     const SheetContext context{[&](const std::string& name) -> const ClipDef& { return compiler.clip(name); },
                                labelFont, textFont};
-    for (const std::string& name : names) {
-        const fs::path sheet = sheetFolder / (name + ".png");
-        writePng(sheet, drawSheet(compiler.clip(name), context));
-        std::cout << sheet.string() << '\n';
-    }
+    for (const std::string& name : names)
+        save(sheetFolder, name, drawSheet(compiler.clip(name), context));
 }
 
 }
@@ -49,7 +57,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 3 || arguments[0] != "--sheets") {
-        std::cerr << "usage: drovanta-clips --sheets DIR FILE.clip...\n";
+        std::cerr << "usage: drovanta-clips --sheets DIR FILE.{clip,font}...\n";
         return 2;
     }
     try {

@@ -1,0 +1,20 @@
+#include "Program.h"
+#include "data/ScreenSize.h"
+#include "sdl/Application.h"
+
+#include <iostream>
+
+int main()
+{
+    using namespace drov;
+    try {
+        Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
+        application.stage().add<Program>();
+        application.run();
+    } catch (const std::exception& error) {
+        std::cerr << "drovanta: " << error.what() << '\n';
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Window::TITLE, error.what(), nullptr);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,97 @@
+#include "sdl/Application.h"
+
+#include "services/FramePacer.h"
+
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace drov {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto PACK_NAME = "drovanta.pack";
+constexpr auto ICON_CLIP = "Icon";
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The folder of the pack and the pages: the executable's own, or else the install prefix's.
+fs::path findDataFolder()
+{
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = (beside / DROVANTA_DATA_FROM_BIN).lexically_normal();
+    return !exists(beside / PACK_NAME) && exists(installed / PACK_NAME) ? installed : beside;
+}
+
+}
+
+Application::Application(int stageWidth, int stageHeight)
+    : dataFolder(findDataFolder()), window(stageWidth, stageHeight),
+      host({.pageFolder = dataFolder / "pages"}), game(host, stageWidth, stageHeight),
+      input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}), loader(dataFolder / PACK_NAME, game.assets)
+{
+    game.random.seed(std::random_device{}());
+    openSound();
+}
+
+Application::~Application()
+{
+    // A waiting answer may own objects of the game, which must go before their runtime.
+    host.abandonErrands();
+}
+
+void Application::run()
+{
+    const auto began = Clock::now();
+    for (FramePacer pacer; takeInput();) {
+        takeAssets();
+        for (const auto& answer : host.poll())
+            game.dispatch(answer);
+        pacer.setRefreshRate(window.refreshRate());
+        game.scheduler.advance(pacer.step(Milliseconds(Clock::now() - began).count()));
+        game.displayFrame();
+        window.show(game.picture());
+        std::this_thread::sleep_until(began + Milliseconds(pacer.nextFrameAt()));
+    }
+}
+
+void Application::openSound()
+{
+    try {
+        soundDevice.emplace(mixer);
+        game.audio.speakers = &mixer;
+    } catch (const SdlError& error) {
+        std::cerr << "drovanta: playing silently, as " << error.what() << '\n';
+    }
+}
+
+void Application::takeAssets()
+{
+    loader.poll();
+    game.loading = {loader.progress().bytesLoaded(), loader.progress().bytesTotal()};
+
+    if (!iconSet && game.assets.hasClip(ICON_CLIP)) {
+        window.setIcon(game.assets.clip(ICON_CLIP).frames.front().art);
+        iconSet = true;
+    }
+}
+
+bool Application::takeInput()
+{
+    // While text input is on, an input method may swallow the keys that steer the character.
+    const bool typing = game.stage().focus != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT)
+            return false;
+        input.handle(event);
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,112 @@
+#include "services/DesktopHost.h"
+
+#include "services/Process.h"
+#include "services/SaveFiles.h"
+#include "services/WebRequest.h"
+
+#include <iostream>
+#include <utility>
+
+namespace drov {
+
+namespace {
+
+// The exit code that the dialog is told to cancel with. Its usual one also means that it could not start.
+constexpr int DIALOG_CANCELLED = 10;
+
+DialogResult resultOf(Process& dialog)
+{
+    if (dialog.exitCode() == DIALOG_CANCELLED)
+        return DialogResult::Cancelled;
+    return dialog.exitCode() == 0 ? DialogResult::Done : DialogResult::Failed;
+}
+
+std::string withoutLineEnd(std::string line)
+{
+    if (line.ends_with('\n'))
+        line.pop_back();
+    return line;
+}
+
+bool isWebAddress(const std::string& address)
+{
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
+}
+
+DesktopHost::DesktopHost(Options hostOptions) : options(std::move(hostOptions)) {}
+
+void DesktopHost::saveFile(const std::string& proposedName, const std::string& text, SaveAnswer answer)
+{
+    askForPath({"--title=Save game", "--save", "--confirm-overwrite", "--filename=" + proposedName},
+               [text, answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
+                   const bool lost = result == DialogResult::Done && !writeSaveFile(path, text);
+                   answer(lost ? DialogResult::Failed : result);
+               });
+}
+
+void DesktopHost::openFile(const std::string& description, const std::string& pattern, OpenAnswer answer)
+{
+    askForPath({"--title=Load game", "--file-filter=" + description + " | " + pattern},
+               [answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
+                   if (result != DialogResult::Done)
+                       return answer(result, "");
+                   const auto bytes = readSaveFile(path);
+                   answer(bytes ? DialogResult::Done : DialogResult::Failed, bytes.value_or(""));
+               });
+}
+
+void DesktopHost::post(const std::string& address, const std::string& body, WebAnswer answer)
+{
+    const auto request = std::make_shared<WebRequest>(address, body, options.webTimeout);
+    errands.push_back({[request] { return request->finished(); },
+                       [request, answer = std::move(answer)] { answer(request->reply()); }});
+}
+
+void DesktopHost::openPage(const std::string& address)
+{
+    if (address.empty())
+        return;
+    const std::string page =
+        isWebAddress(address) ? address : absolute(options.pageFolder / address).string();
+    const auto opener =
+        std::make_shared<Process>(std::vector{options.pageProgram, page}, Process::Role::Launched);
+    errands.push_back({[opener] { return opener->exitCode().has_value(); },
+                       [opener, page] {
+                           if (opener->exitCode() != 0)
+                               std::cerr << "drovanta: cannot open " << page << '\n';
+                       }});
+}
+
+void DesktopHost::beacon(const std::string& address, const std::string& siteId)
+{
+    if (!address.empty())
+        post(address, "site=" + WebRequest::escape(siteId), [](const auto&) {});
+}
+
+std::vector<DesktopHost::Event> DesktopHost::poll()
+{
+    std::vector<Event> answers;
+    for (Errand& errand : std::exchange(errands, {})) {
+        if (errand.finished())
+            answers.push_back(std::move(errand.answer));
+        else
+            errands.push_back(std::move(errand));
+    }
+    return answers;
+}
+
+void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answer)
+{
+    const std::string cancelled = std::to_string(DIALOG_CANCELLED);
+    arguments.insert(arguments.begin(), {"env", "ZENITY_CANCEL=" + cancelled, "ZENITY_ESC=" + cancelled,
+                                         options.dialogProgram, "--file-selection"});
+    const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked);
+    errands.push_back({[dialog] { return dialog->exitCode().has_value(); },
+                       [dialog, answer = std::move(answer)] {
+                           answer(resultOf(*dialog), withoutLineEnd(dialog->output()));
+                       }});
+}
+
+}

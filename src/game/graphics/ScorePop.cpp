@@ -1,0 +1,49 @@
+#include "graphics/ScorePop.h"
+
+#include "data/ScoreValue.h"
+#include "level/Level.h"
+#include "main/GlobalFunctions.h"
+
+namespace drov {
+namespace {
+
+constexpr double RISE_SPEED = 125;      // px/s
+constexpr double RISE_DIST = 80;        // px
+constexpr double RISE_SPEED_SLOW = 58;  // px/s
+constexpr double RISE_DIST_SLOW = 42;   // px
+
+}
+
+ScorePop::ScorePop(int points, Point position, Pace pace)
+    : AnimatedObject(""), endY(position.y - (pace == Pace::Slow ? RISE_DIST_SLOW : RISE_DIST))
+{
+    const auto text = points == ScoreValue::EARN_NEW_LIFE_NUM_VAL
+                          ? add<TextField>(std::string(ScoreValue::EARN_NEW_LIFE_STR), TF_MAIN)
+                          : add<TextField>(std::to_string(points), TF_SCORE);
+    text->dropShadow = true;
+    text->moveTo(-text->width() / 2, -text->height() / 2);
+
+    moveTo(position.x, position.y);
+    vy = -(pace == Pace::Slow ? RISE_SPEED_SLOW : RISE_SPEED);
+    afterGround = defyGrav = stopHit = stopAnim = destroyOffScreen = true;
+}
+
+void ScorePop::initiate()
+{
+    AnimatedObject::initiate();
+    level->scorePopVec.addItem(*this);
+}
+
+void ScorePop::updateStats()
+{
+    if (y < endY)
+        destroy();
+}
+
+void ScorePop::cleanUp()
+{
+    AnimatedObject::cleanUp();
+    level->scorePopVec.removeItem(*this);
+}
+
+}

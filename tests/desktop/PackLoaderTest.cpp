@@ -1,0 +1,40 @@
+#include "services/PackLoader.h"
+
+#include "assets/PackWriter.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace drov {
+namespace {
+
+/// The byte counts that a loading screen would have seen.
+std::set<std::size_t> load(const std::filesystem::path& path, AssetLibrary& library)
+{
+    std::set<std::size_t> counts;
+    for (PackLoader loader(path, library); !loader.progress().complete();) {
+        loader.poll();
+        counts.insert(loader.progress().bytesLoaded());
+    }
+    return counts;
+}
+
+TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutOrMissing)
+{
+    PackWriter writer;
+    writer.add(SoundAsset{"Long", 1, Bytes(1'000'000)});
+    const Bytes bytes = writer.bytes();
+    const std::string pack(bytes.begin(), bytes.end());
+    const TemporaryFolder folder;
+    AssetLibrary library;
+
+    EXPECT_GT(load(folder.write("whole", pack), library).size(), 2u);
+    EXPECT_TRUE(library.hasSound("Long"));
+    EXPECT_THAT([&] { load(folder.write("half", pack.substr(0, 512 << 10)), library); },
+                testing::ThrowsMessage<PackError>(testing::HasSubstr("half is cut short")));
+    EXPECT_THAT([&] { load(folder.path / "none", library); },
+                testing::ThrowsMessage<PackError>(testing::HasSubstr("none is missing")));
+}
+
+}
+}
