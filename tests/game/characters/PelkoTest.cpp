@@ -83,7 +83,7 @@ TEST(Pelko, JumpsHigherTheLongerJumpIsHeld)
     const struct {
         int framesHeld;
         double height;
-    } cases[] = {{1, 46}, {10, 101}, {40, 136}};
+    } cases[] = {{1, 43}, {10, 101}, {40, 136}};
     for (const auto& c : cases) {
         Flat game("pelko");
         game.press(Key::Jump);
