@@ -16,7 +16,7 @@ public:
     Target(double atX, double atY, int health) : Enemy("Trudgel", health, ScoreValue::TRUDGEL), full(health)
     {
         colorNum = 1;
-        defyGrav = stompable = true;
+        defyGrav = stompable = stopAnim = true;
         moveTo(atX, atY);
     }
 
