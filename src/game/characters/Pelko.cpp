@@ -39,7 +39,7 @@ constexpr double FX_RUN = 0.02;
 constexpr double FY = 0.0001;
 
 constexpr double SHOOT_POSE_FOR = 75;  // ms
-constexpr double MAX_SKIM_DEPTH = 3; // px
+constexpr double MAX_SKIM_DEPTH = 3;   // px
 constexpr double SEA_FLOOR_Y = STAGE_HEIGHT - 2 * TILE_SIZE;
 constexpr int NUM_PAR_FRAMES = 4;
 

@@ -75,6 +75,22 @@ TEST(Orvane, SomersaultsOnlyAtTheTopOfAMovingJump)
     }
 }
 
+TEST(Orvane, AVineEndsASomersault)
+{
+    OnVine game("orvane", 1);
+    game.tap(Key::Right);
+    game.hold(Key::Right, 300);
+    ASSERT_TRUE(game.waitUntil([&] { return game.player().onGround; }));
+    game.press(Key::Left);
+    game.press(Key::Jump);
+    ASSERT_TRUE(game.waitUntil([&] { return spinning(game); }));
+    ASSERT_TRUE(game.waitUntil([&] { return game.player().cState == Orvane::ST_VINE; }));
+
+    game.release(Key::Left);
+    game.hold(Key::Left, 50);
+    EXPECT_EQ(game.player().currentLabel(), "jump_1");
+}
+
 TEST(Orvane, RollsThroughATunnelAndStandsUpOnlyWhereThereIsRoom)
 {
     Playtest game({"   ###", " P", "#"}, "orvane");

@@ -64,7 +64,8 @@ struct Leap {
     double distance = 0;
 };
 
-inline Leap followLeap(Playtest& game, const std::function<void(int frame)>& eachFrame = [](int) {})
+inline Leap followLeap(
+    Playtest& game, const std::function<void(int frame)>& eachFrame = [](int) {})
 {
     const Point start{game.player().x, game.player().y};
     Leap leap;
