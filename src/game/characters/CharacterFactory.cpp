@@ -1,10 +1,15 @@
 #include "characters/CharacterFactory.h"
 
+#include "characters/Dusko.h"
+#include "characters/Tavrin.h"
+
 namespace drov {
 
 std::shared_ptr<Character> createCharacter(int charNum)
 {
     switch (charNum) {
+    case Cast::DUSKO.num: return create<Dusko>();
+    case Cast::TAVRIN.num: return create<Tavrin>();
     default: throw std::invalid_argument("there is no character " + std::to_string(charNum));
     }
 }
