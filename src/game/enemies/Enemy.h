@@ -19,6 +19,7 @@ public:
     bool bulletProof = false;
     bool attackProof = false;
     bool stunned = false;
+    bool sparesSeaFloor = false;  ///< it cannot hurt Pelko while he stands down there
 
     /// Spaces the hits of a projectile that delivers its own.
     ObjectTimer MIN_HIT_DELAY_TMR;
