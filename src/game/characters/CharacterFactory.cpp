@@ -1,14 +1,18 @@
 #include "characters/CharacterFactory.h"
 
+#include "characters/Dusko.h"
 #include "characters/Morlac.h"
 #include "characters/Orvane.h"
 #include "characters/Pelko.h"
+#include "characters/Tavrin.h"
 
 namespace drov {
 
 std::shared_ptr<Character> createCharacter(int charNum)
 {
     switch (charNum) {
+    case Cast::DUSKO.num: return create<Dusko>();
+    case Cast::TAVRIN.num: return create<Tavrin>();
     case Cast::PELKO.num: return create<Pelko>();
     case Cast::ORVANE.num: return create<Orvane>();
     case Cast::MORLAC.num: return create<Morlac>();
