@@ -1,8 +1,10 @@
 #include "characters/CharacterFactory.h"
 
+#include "characters/Jurok.h"
 #include "characters/Morlac.h"
 #include "characters/Orvane.h"
 #include "characters/Pelko.h"
+#include "characters/Zintar.h"
 
 namespace drov {
 
@@ -12,6 +14,8 @@ std::shared_ptr<Character> createCharacter(int charNum)
     case Cast::PELKO.num: return create<Pelko>();
     case Cast::ORVANE.num: return create<Orvane>();
     case Cast::MORLAC.num: return create<Morlac>();
+    case Cast::ZINTAR.num: return create<Zintar>();
+    case Cast::JUROK.num: return create<Jurok>();
     default: throw std::invalid_argument("there is no character " + std::to_string(charNum));
     }
 }
