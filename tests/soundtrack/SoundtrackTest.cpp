@@ -1,10 +1,10 @@
-#include "assets/PackReader.h"
 #include "common/Files.h"
 #include "data/Cast.h"
 #include "services/VorbisStream.h"
 #include "sound/SoundLevels.h"
 #include "sounds/ScoreReader.h"
 #include "sounds/Signal.h"
+#include "support/Playtest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ constexpr std::string_view AREAS[] = {"OverWorld", "UnderGround", "Water", "Dung
 
 const SoundAsset& assetOf(std::string_view name)
 {
-    static const AssetLibrary assets = loadPack(DROVANTA_PACK);
-    return assets.sound(name);
+    return gameAssets().sound(name);
 }
 
 std::string nameOf(std::string_view owner, std::string_view kind)
