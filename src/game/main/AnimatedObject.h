@@ -59,6 +59,9 @@ public:
     void rearm() override;
     int layer() const override;
 
+    /// 1 when it faces right, -1 when it faces left.
+    int facing() const { return scaleX < 0 ? -1 : 1; }
+
     /// Measures the hit bounds at the next position.
     virtual void setHitPoints();
 
@@ -138,9 +141,6 @@ protected:
     virtual bool landsOnHiddenBlocks() const { return false; }
 
     void checkDosSides() override;
-
-    /// 1 when it faces right, -1 when it faces left.
-    int facing() const { return scaleX < 0 ? -1 : 1; }
 
     /// A speed after one step of friction, which is given as the share that is left after a second.
     double slowed(double speed, double friction) const { return speed * std::pow(friction, dt); }
