@@ -1,5 +1,6 @@
 #include "characters/Zintar.h"
 #include "enemies/Trudgel.h"
+#include "graphics/ZintarHead.h"
 #include "ground/Brick.h"
 #include "managers/GameStateManager.h"
 #include "managers/SoundManager.h"
@@ -331,6 +332,8 @@ TEST(ZintarBlaster, AChargeIsLostInASlideInAHitAndInAPit)
 TEST(ZintarHead, ABlownCrestGivesWayToTheHelmetAndReturnsAfterAHit)
 {
     Playtest game({" P            t", "###############"}, "zintar");
+    auto& head = game.player().child<ZintarHead>("head");
+    head.createHairOutline();
     game.press(Key::Right);
     ASSERT_TRUE(game.waitUntil([&] { return face(game) == "openClosedWind_1"; }));
     give<Mushroom>(game, "red");
@@ -338,6 +341,7 @@ TEST(ZintarHead, ABlownCrestGivesWayToTheHelmetAndReturnsAfterAHit)
     game.waitUntil([&] { return faces.insert(face(game)), gsMngr().playing(); });
     EXPECT_TRUE(faces.contains("openClosed_1") && faces.contains("openClosed_2"));
     EXPECT_TRUE(face(game).ends_with("_2"));
+    EXPECT_TRUE(head.children().empty());
     EXPECT_TRUE(game.player().currentLabel().ends_with("_1"));
 
     ASSERT_TRUE(game.waitUntil([&] { return game.player().cState == Zintar::ST_TAKE_DAMAGE; }));
@@ -346,6 +350,7 @@ TEST(ZintarHead, ABlownCrestGivesWayToTheHelmetAndReturnsAfterAHit)
     ASSERT_TRUE(game.waitUntil([&] { return game.player().takeNoDamage; }));
     EXPECT_TRUE(face(game).ends_with("_1"));
     EXPECT_NE(face(game), "closedOpen_1");
+    EXPECT_EQ(head.children().size(), 1U);
 }
 
 TEST(Zintar, BurstsIntoTwelveFeathersThatHangBeforeTheyFly)
