@@ -139,6 +139,9 @@ protected:
 
     void checkDosSides() override;
 
+    /// Gives it this long to come into view. From then on it is destroyed whenever it is off screen.
+    void arriveFromOffScreen(double ms);
+
     /// 1 when it faces right, -1 when it faces left.
     int facing() const { return scaleX < 0 ? -1 : 1; }
 
