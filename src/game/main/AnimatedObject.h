@@ -142,6 +142,9 @@ protected:
 
     void checkDosSides() override;
 
+    /// Gives it this long to come into view. From then on it is destroyed whenever it is off screen.
+    void arriveFromOffScreen(double ms);
+
     /// A speed after one step of friction, which is given as the share that is left after a second.
     double slowed(double speed, double friction) const { return speed * std::pow(friction, dt); }
 
