@@ -6,7 +6,7 @@
 #include "managers/StatManager.h"
 #include "pickups/Teleporter.h"
 #include "routes/Improviser.h"
-#include "routes/Route.h"
+#include "routes/Referee.h"
 
 namespace drov::route {
 namespace {
@@ -53,7 +53,7 @@ bool hasFooting()
 Search::Search(Gamepad& pad)
     : pad(pad)
     , levelId(Level::levelInstance->fullLevStr())
-    , leastTime(leastTimeLeft(statMngr().timeLeft()))
+    , leastTime(Referee::leastTimeLeft(statMngr().timeLeft()))
     , levels(runtime().assets.text(LevelData::ASSET_NAME))
     , compass(levels, levelId)
 {
@@ -72,7 +72,7 @@ void Search::play(int maxRounds, std::uint32_t seed)
         const Logbook::Spot& best = progress->logbook.best();
         const auto tile = [](double px) { return std::to_string(static_cast<int>(px / TILE_SIZE)); };
         throw std::runtime_error(concat("no way found; it got to column ", tile(best.feet.x), ", row ",
-                                        tile(best.feet.y - 1), " of area ", best.area));
+                                        tile(best.feet.y - 1), " of ", levelId, best.area));
     }
     const auto way = progress->logbook.between(Logbook::START, *progress->solution);
     for (const Buttons buttons : *way)
