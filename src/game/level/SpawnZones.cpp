@@ -18,13 +18,13 @@ void addSpawner(Level& level, const auto& zone, auto... options)
 
 bool SpawnZones::addCell(Cell object, double x)
 {
-    const auto bound = object.has("Start") ? &Zone::start : &Zone::end;
+    const auto bound = [&](Zone& zone) -> auto& { return object.has("Start") ? zone.start : zone.end; };
     if (object.has("spawnRocketo"))
-        (object.has("Gray") ? grayRocketos : blackRocketos).*bound = x;
+        bound(object.has("Gray") ? grayRocketos : blackRocketos) = x;
     else if (object.has("flyingGillop"))
-        (fish[0].*bound ? fish[1] : fish[0]).*bound = x;
+        bound(bound(fish[0]) ? fish[1] : fish[0]) = x;
     else if (object.has("nimbrel"))
-        nimbrel.*bound = x;
+        bound(nimbrel) = x;
     else
         return false;
     return true;
