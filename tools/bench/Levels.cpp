@@ -79,8 +79,10 @@ std::string fourTimesAsWide(const AreaData::Grid& grid)
         std::string cells;
         for (int copy = 0; copy < 4; ++copy) {
             for (const Cell cell : row) {
-                const bool unique = cell.has("flag") || cell.has("Point") || cell.has("Start") || cell.has("Exit");
-                cells += concat(cells.empty() ? "" : ",", copy > 0 && unique ? Cell::BLANK_TILE : cell.text());
+                const bool unique =
+                    cell.has("flag") || cell.has("Point") || cell.has("Start") || cell.has("Exit");
+                cells +=
+                    concat(cells.empty() ? "" : ",", copy > 0 && unique ? Cell::BLANK_TILE : cell.text());
             }
         }
         text += concat(text.empty() ? "" : "],", cells);
@@ -96,9 +98,9 @@ void WideLevel(benchmark::State& state)
     const AreaData area = levels.getCurrentLevel("1-1a");
     std::string wideXml = xml;
     wideXml.insert(xml.rfind('<', xml.find("ID=\"1-1\"")),
-                   concat("<L ID='1-1' TIME='400'><A ID='a'><MAP>", fourTimesAsWide(area.map), "</MAP><PICKUPS>",
-                          fourTimesAsWide(area.pickups), "</PICKUPS><BACKGROUND>", area.background,
-                          "</BACKGROUND><MUSIC>", area.music, "</MUSIC></A></L>"));
+                   concat("<L ID='1-1' TIME='400'><A ID='a'><MAP>", fourTimesAsWide(area.map),
+                          "</MAP><PICKUPS>", fourTimesAsWide(area.pickups), "</PICKUPS><BACKGROUND>",
+                          area.background, "</BACKGROUND><MUSIC>", area.music, "</MUSIC></A></L>"));
     AssetLibrary wide = gameAssets();
     wide.add(TextAsset{std::string(LevelData::ASSET_NAME), wideXml});
 
@@ -114,7 +116,9 @@ BENCHMARK(WideLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool registered = [] {
     for (const std::string& level : route::allLevels())
-        benchmark::RegisterBenchmark(("Level/" + level).c_str(), PlayLevel, level)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Level/" + level).c_str(), PlayLevel, level)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

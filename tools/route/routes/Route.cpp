@@ -2,9 +2,9 @@
 
 #include "characters/Character.h"
 #include "common/Files.h"
+#include "harness/Driver.h"
 #include "level/Level.h"
 #include "managers/StatManager.h"
-#include "harness/Driver.h"
 #include "routes/Campaign.h"
 #include "routes/Referee.h"
 #include "routes/Search.h"
@@ -81,8 +81,9 @@ void Route::check(const AssetLibrary& assets) const
         return true;
     });
 
-    const bool complete = isCampaign() ? referee.levelsFinished() == std::ssize(allLevels()) && atTitleScreen()
-                                       : referee.levelsFinished() == 1 && hasMovedOnFrom(level);
+    const bool complete = isCampaign()
+                              ? referee.levelsFinished() == std::ssize(allLevels()) && atTitleScreen()
+                              : referee.levelsFinished() == 1 && hasMovedOnFrom(level);
     if (!complete)
         throw std::runtime_error("it stops short of its end");
 }
