@@ -69,6 +69,7 @@ void Orvane::movePlayer()
 void Orvane::checkState()
 {
     if (cState == ST_VINE) {
+        flip = false;
         mainAnimTmr = VINE_ANIM_TMR;
         climbVine();
     } else if (onGround) {

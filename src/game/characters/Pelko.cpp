@@ -2,6 +2,7 @@
 
 #include "data/MusicTypes.h"
 #include "enemies/Enemy.h"
+#include "ground/Ground.h"
 #include "level/Level.h"
 #include "pickups/Vine.h"
 
@@ -38,6 +39,7 @@ constexpr double FX_RUN = 0.02;
 constexpr double FY = 0.0001;
 
 constexpr double SHOOT_POSE_FOR = 75;  // ms
+constexpr double MAX_SKIM_DEPTH = 3;   // px
 constexpr double SEA_FLOOR_Y = STAGE_HEIGHT - 2 * TILE_SIZE;
 constexpr int NUM_PAR_FRAMES = 4;
 
@@ -113,6 +115,7 @@ void Pelko::checkState()
 void Pelko::checkStateOnGround()
 {
     jumped = false;
+    floorY = y;
     const bool steering = lftBtn || rhtBtn;
     const bool crouching = dwnBtn && grown();
     const bool startsSkid = (vx > SKID_THRESHOLD && lftBtn) || (vx < -SKID_THRESHOLD && rhtBtn);
@@ -286,6 +289,15 @@ void Pelko::stroke()
 bool Pelko::dropsIntoGaps() const
 {
     return std::abs(vx) < MIN_RUN_OVER_GAP_SPEED;
+}
+
+void Pelko::groundOnSide(Ground* ground, Side side)
+{
+    // Even at a run he sinks a little over a gap of one tile, and must not trip on its far edge.
+    if (ground && !dropsIntoGaps() && !jumped && ground->hTop == floorY && ny - floorY <= MAX_SKIM_DEPTH)
+        groundBelow(*ground);
+    else
+        Character::groundOnSide(ground, side);
 }
 
 void Pelko::groundAbove(Ground& ground)

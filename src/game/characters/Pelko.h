@@ -19,6 +19,7 @@ public:
     void pressAtkBtn() override;
     void relJmpBtn() override;
 
+    void groundOnSide(Ground* ground, Side side) override;
     bool roseFromLowPose() const override { return false; }
     bool breaksBricksWithHead() const override { return grown(); }
 
@@ -54,8 +55,9 @@ private:
     void enterPipeVert() override;
     void getOnVine(Vine& grabbed) override;
 
-    double ax = 0;  ///< px/s²
-    double fx = 0;  ///< the share of his speed that the ground leaves him after a second
+    double ax = 0;      ///< px/s²
+    double fx = 0;      ///< the share of his speed that the ground leaves him after a second
+    double floorY = 0;  ///< where he last stood
     bool justCrouched = false;
     bool useEnterPipeVxMax = false;
 

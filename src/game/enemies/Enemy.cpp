@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "ground/Ground.h"
 #include "level/Level.h"
+#include "managers/SoundManager.h"
 #include "projectiles/Projectile.h"
 
 namespace drov {
@@ -58,7 +59,7 @@ void Enemy::updateStats()
 
 void Enemy::checkState()
 {
-    if (facesItsMotion && vx != 0)
+    if (vx != 0)
         scaleX = vx > 0 ? 1 : -1;
 }
 
@@ -108,6 +109,14 @@ void Enemy::stomp()
     playSound(SoundNames::SFX_GAME_STOMP);
     endStuns();
     popScore(stompAward());
+}
+
+void Enemy::stompOut()
+{
+    Enemy::stomp();
+    die();
+    sndMngr().removeStoredSound(SoundNames::SFX_GAME_KICK_SHELL);
+    vx = vy = 0;
 }
 
 int Enemy::stompAward()

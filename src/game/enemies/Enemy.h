@@ -55,11 +55,13 @@ protected:
     static constexpr double ENEMY_GRAVITY = 1300;  // px/s²
     static constexpr double ENEMY_FALL_MAX = 800;  // px/s
 
+    /// The partners of a kind that passes through the ground and other enemies.
+    static constexpr Partners FREE_ROAMING{.character = true, .playerProjectiles = true};
+
     int healthLeft;
     ScoreValue::EnemyScores scores;
 
     int colorNum = 0;  ///< 1 to 3, the suffix of its labels; 0 for a kind of one colour
-    bool facesItsMotion = true;
     bool advancesStompChain = true;
     bool earnsDoubleStomp = false;
 
@@ -81,6 +83,9 @@ protected:
     /// The sound and the points; what becomes of it is the kind's business.
     virtual void stomp();
 
+    /// The stomp of a kind that it knocks out: it drops straight down, to the sound of the stomp alone.
+    void stompOut();
+
     /// Shows and awards points above its head.
     void popScore(int points);
 
@@ -89,6 +94,7 @@ protected:
 
     virtual void stunAtk();
     void endStuns();
+    void thaw();
     void resetColor() { filter = nullptr; }
 
 private:
@@ -97,7 +103,6 @@ private:
 
     void stun();
     void freeze();
-    void thaw();
     void atkStunTmrHandler();
     void stunTmrLsr();
     void stopFlashing();

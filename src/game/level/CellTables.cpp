@@ -1,11 +1,22 @@
 #include "level/CellTables.h"
 
+#include "enemies/Carapo.h"
+#include "enemies/Gillop.h"
+#include "enemies/Gravok.h"
+#include "enemies/Krondel.h"
+#include "enemies/Piranha.h"
+#include "enemies/Tentrel.h"
 #include "enemies/Trudgel.h"
+#include "ground/Canon.h"
+#include "ground/GravokBridge.h"
 #include "ground/ItemBlock.h"
 #include "ground/SpringObj.h"
 #include "pickups/Coin.h"
+#include "pickups/GravokAxe.h"
 #include "pickups/PipeTransporter.h"
 #include "pickups/Vine.h"
+#include "projectiles/FireBar.h"
+#include "projectiles/LavaFireBall.h"
 
 namespace drov {
 namespace {
@@ -42,17 +53,32 @@ template <typename T>
 constexpr auto object = build<AnimatedObject, T>;
 
 constexpr Row<Ground> TERRAIN[] = {
-    {"ground", solid<Ground>},   {"block", solid<Ground>},        {"cloudFace", solid<Ground>},
-    {"platform", solid<Ground>}, {"box", solid<Ground>},          {"pipe", solid<Pipe>},
-    {"brick", solid<Brick>},     {"itemBlock", solid<ItemBlock>}, {"spring", solid<SpringObj>},
+    {"blockCanonSegment", solid<Ground>},
+    {"blockCanon", solid<Canon>},
+    {"ground", solid<Ground>},
+    {"block", solid<Ground>},
+    {"cloudFace", solid<Ground>},
+    {"platform", solid<Ground>},
+    {"box", solid<Ground>},
+    {"pipe", solid<Pipe>},
+    {"brick", solid<Brick>},
+    {"itemBlock", solid<ItemBlock>},
+    {"gravokBridge", solid<GravokBridge>},
+    {"spring", solid<SpringObj>},
 };
 
 constexpr Row<AnimatedObject> ENEMIES[] = {
-    {"Trudgel", object<Trudgel>},
+    {"Trudgel", object<Trudgel>}, {"Carapo", object<Carapo>},         {"Piranha", object<Piranha>},
+    {"Beetle", object<Beetle>},   {"Gillop", object<SwimmingGillop>}, {"Tentrel", object<Tentrel>},
+    {"Krondel", object<Krondel>}, {"Gravok", object<Gravok>},
 };
 
 constexpr Row<AnimatedObject> OBJECTS[] = {
     {"coin", object<Coin>},
+    {"fireBar", object<FireBar>},
+    {"gravokAxe", object<GravokAxe>},
+    {"lavaFireBall", object<LavaFireBall>},
+
     {"enemy", [](Cell cell) { return lookUp(ENEMIES, cell); }},
     {"vineTransferStart", object<Vine>},
     {"vineEnd", object<PipeTransporter>},

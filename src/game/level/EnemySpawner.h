@@ -15,7 +15,7 @@ public:
     const double enemyStartPos;
     const double enemyEndPos;
 
-    /// Its enemies that are alive. Each takes itself out when it is cleaned up.
+    /// Its enemies that are alive.
     WeakDictionary<Enemy> ENEMY_DCT;
 
     virtual void updateSpawner();

@@ -79,6 +79,8 @@ public:
     CustomDictionary<Platform> platVec;
     CustomDictionary<ScorePop> scorePopVec;
 
+    WeakDictionary<Enemy> ROKTO_DCT;  ///< the rockets that its cannons have in the air
+
     Weak<FlagPole> flagPole;
     Weak<AnimatedObject> gravok;
     Weak<AnimatedObject> gravokAxe;

@@ -2,14 +2,18 @@
 
 #include "assets/AssetLibrary.h"
 #include "characters/Character.h"
+#include "enemies/Gravok.h"
+#include "enemies/PitVacuum.h"
 #include "errors/Errors.h"
 #include "graphics/Scenery.h"
 #include "ground/Brick.h"
+#include "ground/GravokBridge.h"
 #include "ground/Platform.h"
 #include "level/CellTables.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
 #include "pickups/FlagPole.h"
+#include "pickups/GravokAxe.h"
 #include "pickups/PipeTransporter.h"
 
 namespace drov {
@@ -34,6 +38,9 @@ void LevelBuilder::buildLevel()
 {
     forEachCell([this](Cell terrain, Cell object) { buildCell(terrain, object); });
     pairPulleys();
+    setUpBoss();
+    PitVacuum::setUpPitVacs(pitVacVec);
+    spawnZones.createSpawners(level);
     teleporters.setUpTeleporters(level, [this](Point at, const std::string& reason) { fail(at, reason); });
     tieTogether();
 }
@@ -98,6 +105,8 @@ void LevelBuilder::buildCell(Cell terrain, Cell object)
         placeGround(*ground, terrain);
     } else if (!terrain.blank()) {
         placeScenery(terrain);
+    } else if (level.waterLevel && corner.y == STAGE_HEIGHT - TILE_SIZE) {
+        placePitVacuum();
     }
     if (!object.blank())
         buildObject(object);
@@ -114,6 +123,8 @@ void LevelBuilder::placeGround(Ground& ground, Cell terrain)
     ground.order = level.GROUND_DCT.length();
     level.GROUND_DCT.addItem(ground);
     ground.initiate();
+    if (ground.is<GravokBridge>())
+        gbVec.push_back(&ground);
 }
 
 void LevelBuilder::placeScenery(Cell terrain)
@@ -124,6 +135,8 @@ void LevelBuilder::placeScenery(Cell terrain)
     level.addScenery(*scenery);
     noteScenery(*scenery);
 
+    if (terrain.text() == "bridgeChain")
+        gbChain = scenery.get();
     if (terrain.has("pullyCorner"))
         pullyCornerVec.push_back(scenery.get());
     if (terrain.has("flag") && terrain.has("Pole") && !level.flagPole) {
@@ -137,6 +150,15 @@ void LevelBuilder::noteScenery(Scenery& scenery)
 {
     if (scenery.isFlagCloth())
         flag = &scenery;
+}
+
+void LevelBuilder::placePitVacuum()
+{
+    const auto vacuum = create<PitVacuum>();
+    vacuum->moveTo(corner.x, corner.y);
+    level.AO_DCT.addItem(*vacuum);
+    vacuum->initiate();
+    pitVacVec.push_back(vacuum.get());
 }
 
 void LevelBuilder::buildObject(Cell object)
@@ -165,8 +187,10 @@ bool LevelBuilder::buildMarker(Cell object)
         level.watchModeOverride = true;
     else if (object.has("halfwayPoint"))
         level.hwPnt = Point{corner.x + shiftOf(object), foot(object).y};
+    else if (object.has("gravokFireBallStart"))
+        gfbX = corner.x;
     else
-        return false;
+        return spawnZones.addCell(object, corner.x);
     return true;
 }
 
@@ -188,6 +212,10 @@ void LevelBuilder::noteObject(AnimatedObject& object)
 {
     if (auto* pole = object.as<FlagPole>()) {
         level.flagPole = pole;
+    } else if (object.is<Gravok>()) {
+        level.gravok = &object;
+    } else if (object.is<GravokAxe>()) {
+        level.gravokAxe = &object;
     } else if (object.is<LevelExit>()) {
         level.ending.setExit({object.x, object.y});
     } else if (auto* marker = object.as<PipeTransporter>()) {
@@ -223,6 +251,20 @@ void LevelBuilder::pairPulleys()
     };
     forEachPulley([this](Platform& platform) { platform.getPartnerStep1(pullyCornerVec); });
     forEachPulley([](Platform& platform) { platform.getPartnerStep2(); });
+}
+
+void LevelBuilder::setUpBoss()
+{
+    Gravok* boss = level.gravok ? level.gravok->as<Gravok>() : nullptr;
+    if (boss)
+        boss->gfbX = gfbX;
+    if (!level.gravokAxe)
+        return;
+
+    auto& axe = *level.gravokAxe->as<GravokAxe>();
+    if (!boss || gbVec.empty())
+        fail({axe.x, axe.y - HALF_TILE}, boss ? "the axe has no bridge" : "the axe has no boss");
+    axe.setUpBridge(*boss, gbVec, gbChain);
 }
 
 Point LevelBuilder::foot(Cell cell) const

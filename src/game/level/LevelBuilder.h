@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelData.h"
+#include "level/SpawnZones.h"
 #include "level/TeleporterColumns.h"
 
 #include <functional>
@@ -12,6 +13,7 @@ class AnimatedObject;
 class Ground;
 class Level;
 class PipeTransporter;
+class PitVacuum;
 class Scenery;
 
 /// Fills a level with the objects of its area, and ties them together.
@@ -35,6 +37,7 @@ private:
     void placeGround(Ground& ground, Cell terrain);
     void placeScenery(Cell terrain);
     void noteScenery(Scenery& scenery);
+    void placePitVacuum();
 
     void buildObject(Cell object);
     bool buildMarker(Cell object);
@@ -44,6 +47,7 @@ private:
 
     void tieTogether();
     void pairPulleys();
+    void setUpBoss();
 
     /// The bottom centre of the cell being built, or half a tile further right if it says so.
     Point foot(Cell cell) const;
@@ -59,7 +63,13 @@ private:
     Scenery* flag = nullptr;
     std::vector<Scenery*> pullyCornerVec;
     std::vector<PipeTransporter*> pTransVec;
+    std::vector<PitVacuum*> pitVacVec;
     TeleporterColumns teleporters;
+    SpawnZones spawnZones;
+
+    std::vector<Ground*> gbVec;  ///< the boss's bridge
+    Scenery* gbChain = nullptr;
+    std::optional<double> gfbX;
 };
 
 }

@@ -243,6 +243,18 @@ void AnimatedObject::checkDosSides()
         destroy();
 }
 
+void AnimatedObject::arriveFromOffScreen(double ms)
+{
+    updateOffScreen = true;
+    destroyOffScreen = false;
+    after(ms, [this] {
+        updateOffScreen = false;
+        destroyOffScreen = true;
+        if (!onScreen)
+            destroy();
+    });
+}
+
 void AnimatedObject::cleanUp()
 {
     LevObj::cleanUp();

@@ -59,6 +59,9 @@ public:
     void rearm() override;
     int layer() const override;
 
+    /// 1 when it faces right, -1 when it faces left.
+    int facing() const { return scaleX < 0 ? -1 : 1; }
+
     /// Measures the hit bounds at the next position.
     virtual void setHitPoints();
 
@@ -139,8 +142,8 @@ protected:
 
     void checkDosSides() override;
 
-    /// 1 when it faces right, -1 when it faces left.
-    int facing() const { return scaleX < 0 ? -1 : 1; }
+    /// Gives it this long to come into view. From then on it is destroyed whenever it is off screen.
+    void arriveFromOffScreen(double ms);
 
     /// A speed after one step of friction, which is given as the share that is left after a second.
     double slowed(double speed, double friction) const { return speed * std::pow(friction, dt); }

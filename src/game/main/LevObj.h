@@ -81,7 +81,7 @@ public:
     virtual void rearm();
 
     /// Ignored while `lockState` is set.
-    void setState(State state);
+    virtual void setState(State state);
 
     void holdTimers(ObjectTimer::Holder by);
     void releaseTimers(ObjectTimer::Holder by);

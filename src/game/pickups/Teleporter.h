@@ -17,6 +17,8 @@ public:
     /// A start finds its end and its checkpoints among the area's teleporters.
     void getRelationships(std::span<Teleporter* const> teleVec);
 
+    bool isTouchedCheckPoint() const { return touched; }
+
     /// Whether a start has found its end, or a checkpoint has been found by its start.
     bool paired() const { return type == Type::End || hasPartner; }
 

@@ -1,7 +1,7 @@
 #include "projectiles/Projectile.h"
 
 #include "characters/Character.h"
-#include "interfaces/IAttackable.h"
+#include "enemies/Enemy.h"
 #include "level/Level.h"
 
 namespace drov {
@@ -33,6 +33,12 @@ void Projectile::confirmedHit(IAttackable& target)
 {
     if (!passThrough || target.health() > 0)
         destroy();
+}
+
+bool Projectile::onlyWounded(IAttackable& target)
+{
+    const auto* enemy = target.object().as<Enemy>();
+    return enemy && !enemy->bulletProof && enemy->health() > 0;
 }
 
 void Projectile::cleanUp()

@@ -45,6 +45,9 @@ public:
 protected:
     void hitGround(Ground& /*ground*/, Side /*side*/) override {}
     void checkDosSides() override;
+
+    /// Whether the target of a confirmed hit is an enemy that felt it and lives.
+    static bool onlyWounded(IAttackable& target);
 };
 
 }

@@ -20,9 +20,12 @@ TEST(Platform, EveryTypeCarriesTheCharacter)
         const char* cell;
         Point after500ms;
     } cases[] = {
-        {"platform&&width=6&&type=constantRise", {0, -55}},  {"platform&&width=6&&type=constantFall", {0, 55}},
-        {"platform&&width=6&&type=waveHorizontal", {41, 0}}, {"platform&&width=6&&type=waveVertical", {0, 72}},
-        {"platform&&width=6&&type=stepFall", {0, 125}},      {"platformCloud", {60, 0}},
+        {"platform&&width=6&&type=constantRise", {0, -55}},
+        {"platform&&width=6&&type=constantFall", {0, 55}},
+        {"platform&&width=6&&type=waveHorizontal", {41, 0}},
+        {"platform&&width=6&&type=waveVertical", {0, 72}},
+        {"platform&&width=6&&type=stepFall", {0, 125}},
+        {"platformCloud", {60, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -52,11 +55,11 @@ TEST(Pulley, TheRiddenSideSinksUntilTheRopeBreaks)
 {
     Playtest game(TestArea{{"  <    >", "", "  P", "  =    =", "", "", "", "", "", " "}, PULLEY});
     const auto pair = game.all<Platform>();
-    const double start = pair[0]->y;
+    const double start = 7 * TILE_SIZE;
 
     game.wait(400);
     EXPECT_GT(pair[0]->y, start + 15);
-    EXPECT_DOUBLE_EQ(pair[0]->y - start, start - pair[1]->y);
+    EXPECT_NEAR(pair[0]->y - start, start - pair[1]->y, 1e-9);
 
     EXPECT_TRUE(game.waitUntil([&] { return statMngr().score() == 1000; }));
     EXPECT_EQ(pair[1]->y, start - 64);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "level/LevelData.h"
+
+#include <functional>
+#include <map>
+
+namespace drov::route {
+
+/// How far each tile of a level is from its pole or axe, for something that flies. It knows of walls,
+/// pipes and teleporters but not of gravity, so it can only suggest.
+class Compass {
+public:
+    /// Where a character's feet are.
+    struct Place {
+        char area;
+        Point feet;
+    };
+
+    Compass(const LevelData& levels, const std::string& levelId);
+
+    /// In px.
+    double distance(const Place& place) const;
+
+    /// 1 if the way leads right, -1 if left.
+    int heading(const Place& place) const;
+
+    /// Whether the way leads down a pipe here.
+    bool leadsDown(const Place& place) const;
+    bool solidAt(char area, Point point) const;
+
+private:
+    struct Tile {
+        char area;
+        int row;
+        int column;
+
+        auto operator<=>(const Tile&) const = default;
+    };
+
+    struct Area {
+        AreaData data;
+        std::vector<std::vector<double>> distances;  ///< by row and column
+    };
+
+    void readArea(const LevelData& levels, const std::string& levelId, char letter);
+    void link();
+    void spread();
+
+    static Tile tileOf(const Place& place);
+    std::vector<Tile> find(char area, const std::function<bool(Cell)>& test) const;
+    bool inside(const Tile& tile) const;
+    bool solid(const Tile& tile) const;
+    double distanceOf(const Tile& tile) const;
+
+    std::map<char, Area> areas;
+    std::vector<Tile> goals;
+    std::multimap<Tile, Tile> waysInto;  ///< from where one is carried to a tile
+    std::vector<Tile> deadEnds;          ///< teleporters that nobody walks through
+};
+
+}
