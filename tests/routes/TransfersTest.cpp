@@ -59,7 +59,8 @@ protected:
     {
         game.start(area, hero.key, 2);
         game.waitUntil([] { return gsMngr().playing(); }, 100);
-        game.place(foot.x, foot.y);
+        // A little above the ground, which is on screen only after the next tick.
+        game.place(foot.x, foot.y - 2);
         game.level().camera.jumpToPlayer();
         game.player().takeNoDamage = true;
     }

@@ -20,12 +20,10 @@ constexpr double CREDITS_SPEED = 40;           // px/s
 constexpr double CREDITS_VISIBLE_END_Y = 64;   // px; the texts pass under a black strip that is so high
 constexpr double RESTART_GAME_TMR_DUR = 6500;  // ms
 
-std::shared_ptr<TextField> createColumn(std::string_view wording, double top)
+std::string tailWording()
 {
     const std::string_view address = game().settings.makerUrl;
-    std::string text = replaced(std::string(wording), MAKER_REPLACE_STR, MAKER);
-    text = replaced(text, ADDRESS_REPLACE_STR, address.empty() ? MAKER : address);
-    return createEndingText(text, top, CREDITS_TXT_WIDTH);
+    return replaced(std::string(CREDITS_TAIL), ADDRESS_REPLACE_STR, address.empty() ? MAKER : address);
 }
 
 }
@@ -37,8 +35,8 @@ Credits::Credits(Texts showing)
     sndMngr().removeAllSounds();
     sndMngr().startBgm(SoundNames::BGM_GAME_ENDING);
 
-    rising.push_back(createColumn(CREDITS, STAGE_HEIGHT));
-    tail = createColumn(CREDITS_TAIL, rising.back()->bounds().bottom());
+    rising.push_back(createEndingText(CREDITS, STAGE_HEIGHT, CREDITS_TXT_WIDTH));
+    tail = createEndingText(tailWording(), rising.back()->bounds().bottom(), CREDITS_TXT_WIDTH);
     addChild(tail);
     for (const auto& text : rising)
         addChild(text);

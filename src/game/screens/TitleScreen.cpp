@@ -67,7 +67,7 @@ void TitleScreen::initiate()
 {
     game().addChild(share(*this));
     sndMngr().startBgm(SoundNames::BGM_PELKO_OVER_WORLD);
-    logo = add<Clip>("MakerLogo");
+    logo = add<Clip>("MorrowickLogo");
     logo->moveTo(LOGO_CENTRE.x, LOGO_CENTRE.y);
     logo->scaleX = logo->scaleY = 0;
     msgBxMngr().resetLastMenuPosition();

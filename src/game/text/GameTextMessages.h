@@ -10,16 +10,16 @@ constexpr std::string_view THANK_YOU = "Thank you CHAR_NAME!";
 constexpr std::string_view ANOTHER_CASTLE = "The one you seek is held farther on!";
 constexpr std::string_view QUEST_IS_OVER = "Your quest is over.";
 
-constexpr std::string_view MAKER = "Thistle Lantern Games";
-constexpr std::string_view MAKER_REPLACE_STR = "MAKER_NAME";
+/// It stands in for the address, where none is set.
+constexpr std::string_view MAKER = "Morrowick";
 constexpr std::string_view ADDRESS_REPLACE_STR = "MAKER_ADDRESS";
 
 constexpr std::string_view CREDITS = R"(- Created by -
-MAKER_NAME
+Morrowick
 
 - You have been playing -
 Drovanta
-(2026, MAKER_NAME)
+(2026, Morrowick)
 
 - Those who stood in the way -
 
@@ -57,6 +57,6 @@ Drovanta
 
 )";
 
-constexpr std::string_view CREDITS_TAIL = "A game by MAKER_NAME\nMAKER_ADDRESS";
+constexpr std::string_view CREDITS_TAIL = "A game by Morrowick\nMAKER_ADDRESS";
 
 }
