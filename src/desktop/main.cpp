@@ -9,7 +9,7 @@ int main()
     using namespace drov;
     try {
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
-        application.stage().add<Program>();
+        application.stage().add<Program>(Settings::ofBuild());
         application.run();
     } catch (const std::exception& error) {
         std::cerr << "drovanta: " << error.what() << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings.h"
 #include "customClasses/TDCalculator.h"
 #include "display/Container.h"
 #include "utils/Singleton.h"
@@ -12,8 +13,10 @@ class MainManager;
 /// nothing is left when it goes.
 class Drovanta final : public Container, public Singleton<Drovanta> {
 public:
-    explicit Drovanta(bool skipTitleScreen = false);
+    explicit Drovanta(Settings settings, bool skipTitleScreen = false);
     ~Drovanta() override;
+
+    const Settings settings;
 
     /// For tools and tests, which go straight to a level.
     const bool skipTitleScreen;

@@ -17,6 +17,7 @@ struct Mixing : testing::Test {
         mixer.play(0, tone, {});
         whole = pull(LENGTH);
         mixer.stop(0);
+        pull(1);
     }
 
     /// In blocks that do not divide the tone, so that loops turn in the middle of one.
@@ -70,7 +71,10 @@ TEST_F(Mixing, VoicesAddUpAtTheirVolumesWithinFullScale)
     EXPECT_TRUE(nextIsToneTimes(1.5));
     mixer.setVolume(1, 3);
     EXPECT_TRUE(nextIsToneTimes(4));
+    mixer.setVolume(1, 0.5);
     mixer.stop(1);
+    EXPECT_FALSE(nextIsToneTimes(1)) << "it dies away";
+    at = 3000;
     mixer.setVolume(1, 1);
     EXPECT_TRUE(nextIsToneTimes(1));
 }

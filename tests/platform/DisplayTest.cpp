@@ -21,11 +21,14 @@ protected:
         redThenBlue.at(1, 0) = BLUE;
         running.assets.add(ClipDef{"Bar", {{.art = redThenBlue}}});
 
-        const auto arm = [](double x) { return Placement{.name = "arm", .content = "Bar", .position = {x, 0}}; };
-        running.assets.add(ClipDef{"Body",
-                                   {{.label = "start", .regions = {{"hit", {-2, -8, 4, 8}}}, .children = {arm(0)}},
-                                    {.children = {arm(6)}},
-                                    {.label = "bare"}}});
+        const auto arm = [](double x) {
+            return Placement{.name = "arm", .content = "Bar", .position = {x, 0}};
+        };
+        running.assets.add(
+            ClipDef{"Body",
+                    {{.label = "start", .regions = {{"hit", {-2, -8, 4, 8}}}, .children = {arm(0)}},
+                     {.children = {arm(6)}},
+                     {.label = "bare"}}});
 
         Font font{"main"};
         font.glyphs.fill(Image(2, 2, OPAQUE_WHITE));
@@ -71,8 +74,9 @@ TEST_F(Display, CompositorPlacesFlipsScalesTurnsAndMasks)
         std::optional<Rect> mask;
         const char* expected;
     } cases[] = {
-        {2, 1, 0, {}, "..rrbb...."},  {2.6, 1, 0, {}, "...rrbb..."}, {-3, 1, 0, {}, "b........."},
-        {6, -1, 0, {}, "..bbrr...."}, {0, 2, 0, {}, "rrrrbbbb.."},   {4, 1, 90, {}, "..rr......"},
+        {2, 1, 0, {}, "..rrbb...."},  {2.6, 1, 0, {}, "...rrbb..."},
+        {-3, 1, 0, {}, "b........."}, {6, -1, 0, {}, "..bbrr...."},
+        {0, 2, 0, {}, "rrrrbbbb.."},  {4, 1, 90, {}, "..rr......"},
         {2, 0, 0, {}, ".........."},  {2, 1, 0, Rect{3, 0, 2, 9}, "...rb....."},
     };
     const auto bar = running.stage().add<Clip>("Bar");

@@ -19,7 +19,8 @@ TEST_F(Lifetime, AnObjectThatLetsGoOfItselfLastsToTheEndOfTheEvent)
 
     std::string log;
     const Weak<Leaver> leaver = running.stage().add<Leaver>(log);
-    const Connection later = running.stage().keyDown.connect([&](int) { log += leaver ? "known, " : "gone, "; });
+    const Connection later =
+        running.stage().keyDown.connect([&](int) { log += leaver ? "known, " : "gone, "; });
 
     running.keyDown('A');
     running.keyDown('A');

@@ -10,7 +10,9 @@ using SchedulerTest = BareRuntime;
 TEST_F(SchedulerTest, FiresByDueTimeThenByOrderOfStartingAndReadsTheDueTime)
 {
     std::vector<std::pair<char, double>> fired;
-    const auto note = [&](char name) { return [&, name] { fired.emplace_back(name, running.scheduler.now()); }; };
+    const auto note = [&](char name) {
+        return [&, name] { fired.emplace_back(name, running.scheduler.now()); };
+    };
     Timer a(note('a'));
     Timer b(note('b'));
     Timer c(note('c'));

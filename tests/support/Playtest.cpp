@@ -127,6 +127,17 @@ bool Playtest::waitUntil(const std::function<bool()>& condition, double ms)
     return condition();
 }
 
+bool Playtest::passScreens(double ms)
+{
+    // The new-version notice suggests "okay", which only makes the scripted host take a note.
+    const auto pressOn = [this] {
+        if (!Level::levelInstance)
+            runtime().keyDown(static_cast<int>(Key::Enter));
+        return Level::levelInstance != nullptr;
+    };
+    return waitUntil([] { return !Level::levelInstance; }, ms) && waitUntil(pressOn, ms);
+}
+
 Level& Playtest::level()
 {
     if (!Level::levelInstance)

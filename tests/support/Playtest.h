@@ -69,6 +69,10 @@ public:
     /// Lets frames pass until the condition holds, for at most that many ms; tells whether it came to.
     bool waitUntil(const std::function<bool()>& condition, double ms = 10000);
 
+    /// Plays on, after a death or a level's end, through the boxes and screens that lead to the next level,
+    /// keeping the character. Tells whether that level came to run within that many ms.
+    bool passScreens(double ms = 30000);
+
     /// Both are replaced at every area change. They throw while no level runs.
     Level& level();
     Character& player() { return *level().player; }

@@ -27,7 +27,10 @@ struct Options {
     {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string_view word = arguments[i];
-            int* number = word == "--jobs" ? &jobs : word == "--rounds" ? &rounds : word == "--seed" ? &seed : nullptr;
+            int* number = word == "--jobs"     ? &jobs
+                          : word == "--rounds" ? &rounds
+                          : word == "--seed"   ? &seed
+                                               : nullptr;
             if (!word.starts_with('-'))
                 words.emplace_back(word);
             else if (!number || ++i == arguments.size() || (*number = std::atoi(arguments[i])) < 1)
@@ -37,7 +40,8 @@ struct Options {
 
     bool selects(const Route& route) const
     {
-        return words.empty() || std::ranges::any_of(words, [&](const auto& word) { return contains(route.name(), word); });
+        return words.empty()
+               || std::ranges::any_of(words, [&](const auto& word) { return contains(route.name(), word); });
     }
 };
 

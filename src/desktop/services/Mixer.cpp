@@ -34,11 +34,13 @@ bool Mixer::Voice::addTo(std::span<float> out)
         }
         if (samples.empty())
             return false;
-        for (std::size_t i = 0; i < samples.size(); ++i)
+        for (std::size_t i = 0; i < samples.size(); ++i) {
             out[i] += samples[i] * volume;
+            volume = std::max(0.0f, volume - fadePerSample);
+        }
         out = out.subspan(samples.size());
     }
-    return true;
+    return !stopped || volume > 0;
 }
 
 void Mixer::play(int voice, const SoundAsset& sound, const Playback& playback)
@@ -59,7 +61,10 @@ void Mixer::setVolume(int voice, double volume)
 void Mixer::stop(int voice)
 {
     const std::scoped_lock lock(mutex);
-    voices.erase(voice);
+    if (const auto playing = voices.find(voice); playing != voices.end()) {
+        playing->second->stopped = true;
+        playing->second->fadePerSample = playing->second->volume / FADE_OUT;
+    }
 }
 
 void Mixer::mix(std::span<float> out)

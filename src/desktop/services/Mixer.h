@@ -12,6 +12,9 @@ namespace drov {
 /// Adds the playing sounds up into one mono signal. The game's thread directs it; the sound device's pulls.
 class Mixer : public Speakers {
 public:
+    /// A voice that is stopped dies away over this many samples; cut off at once, it would click.
+    static constexpr int FADE_OUT = 200;
+
     void play(int voice, const SoundAsset& sound, const Playback& playback) override;
     void setVolume(int voice, double volume) override;
     void stop(int voice) override;
@@ -30,6 +33,8 @@ private:
         int loopsLeft;
         std::int64_t loopStart;  ///< in samples
         float volume;
+        bool stopped = false;
+        float fadePerSample = 0;
     };
 
     std::mutex mutex;

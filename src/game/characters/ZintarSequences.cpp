@@ -3,6 +3,7 @@
 #include "graphics/ZintarHead.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
+#include "managers/TutorialManager.h"
 #include "pickups/FlagPole.h"
 #include "projectiles/ZintarParticle.h"
 
@@ -42,6 +43,8 @@ void Zintar::powerUpEnd()
     if (hitState != ST_VINE && !ceilingAboveSlide)
         hitState = ST_NEUTRAL;
     Character::powerUpEnd();
+    if (tutMngr().tutorialsEnabled())
+        tutMngr().gotPowerUp(*this);
     resetChargeState();
 }
 

@@ -14,11 +14,6 @@ struct InitiateError : std::logic_error {
     InitiateError() : std::logic_error("An object can only be initiated once.") {}
 };
 
-/// A level or area string of the wrong length.
-struct StringError : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
-};
-
 /// The level description does not give a playable area.
 struct LevelError : std::runtime_error {
     LevelError(std::string_view level, const std::string& reason)

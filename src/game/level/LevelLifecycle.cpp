@@ -6,6 +6,7 @@
 #include "managers/ButtonManager.h"
 #include "managers/EventManager.h"
 #include "managers/GameStateManager.h"
+#include "managers/MessageBoxManager.h"
 #include "managers/ScreenManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
@@ -142,6 +143,7 @@ void Level::beatLevel()
 void Level::completeLevel()
 {
     statMngr().passedHw = false;
+    msgBxMngr().recommendNewVersionOnce();
     loadNewLevel(isCastle() ? std::to_string(worldNum + 1) + "-1"
                             : std::to_string(worldNum) + '-' + std::to_string(levNum + 1));
 }

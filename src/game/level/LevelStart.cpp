@@ -10,6 +10,7 @@
 #include "managers/GameStateManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
+#include "managers/TutorialManager.h"
 #include "pickups/PipeTransporter.h"
 
 namespace drov {
@@ -102,6 +103,8 @@ void Level::beginPlay()
 {
     if (!watchModeOverride && !watchModeOverrideVine) {
         gsMngr().setGameState(GameStates::PLAY);
+        if (tutMngr().tutorialsEnabled())
+            tutMngr().startLevel(*player);
         return;
     }
 

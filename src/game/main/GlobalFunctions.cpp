@@ -4,6 +4,14 @@
 
 namespace drov::GlobalFunctions {
 
+TextFormat centredFormat(double leading)
+{
+    TextFormat format = TF_MAIN;
+    format.align = TextFormat::Align::Center;
+    format.leading = leading;
+    return format;
+}
+
 TextField& replaceTextField(Clip& layout, std::string_view name)
 {
     auto& field = layout.replaceChild(name, create<TextField>(layout.child<TextField>(name).text(), TF_MAIN));

@@ -12,6 +12,9 @@ inline const TextFormat TF_SCORE{.font = "score"};
 
 namespace GlobalFunctions {
 
+/// The main format with centred lines, that many px apart.
+TextFormat centredFormat(double leading);
+
 /// Swaps a text that a layout places for one in the main format, one pixel higher.
 TextField& replaceTextField(Clip& layout, std::string_view name);
 

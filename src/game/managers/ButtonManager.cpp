@@ -1,9 +1,13 @@
 #include "managers/ButtonManager.h"
 
 #include "characters/Character.h"
+#include "host/KeyCodes.h"
 #include "host/Runtime.h"
 #include "managers/EventManager.h"
 #include "managers/GameStateManager.h"
+#include "messageBoxes/MessageBox.h"
+#include "screens/CharacterSelectScreen.h"
+#include "screens/InformativeBlackScreen.h"
 
 namespace drov {
 namespace {
@@ -18,12 +22,48 @@ constexpr std::array RELEASE{&IKeyReleasable::relLftBtn, &IKeyReleasable::relRht
                              &IKeyReleasable::relJmpBtn, &IKeyReleasable::relAtkBtn,
                              &IKeyReleasable::relSpcBtn, &IKeyReleasable::relPseBtn};
 
+struct FixedKey {
+    int code;
+    Action action;
+};
+
+/// These work the screens and boxes whenever they are not bound to an action.
+constexpr std::array<FixedKey, 6> FIXED_KEYS{{{KeyCodes::UP, ACTION_UP},
+                                              {KeyCodes::DOWN, ACTION_DOWN},
+                                              {KeyCodes::LEFT, ACTION_LEFT},
+                                              {KeyCodes::RIGHT, ACTION_RIGHT},
+                                              {KeyCodes::ENTER, ACTION_JUMP},
+                                              {KeyCodes::ESCAPE, ACTION_PAUSE}}};
+
 std::optional<Action> actionOf(const KeyBindings& codes, int keyCode)
 {
     const auto* found = std::ranges::find(codes, keyCode);
     if (found == codes.end())
         return std::nullopt;
     return static_cast<Action>(found - codes.begin());
+}
+
+MessageBox* boxTakingKeys()
+{
+    MessageBox* box = MessageBox::activeInstance;
+    return box && box->interactive() ? box : nullptr;
+}
+
+IKeyPressable* receiverOutsidePlay()
+{
+    if (MessageBox* box = boxTakingKeys())
+        return box;
+    if (gsMngr().gameState() == GameStates::CHARACTER_SELECT)
+        return CharacterSelectScreen::instance.get();
+    if (gsMngr().gameState() == GameStates::CONTINUE_SELECT)
+        return InformativeBlackScreen::instance.get();
+    return nullptr;
+}
+
+void pressOutsidePlay(Action action)
+{
+    if (IKeyPressable* receiver = receiverOutsidePlay())
+        (receiver->*PRESS[action])();
 }
 
 }
@@ -42,15 +82,40 @@ void ButtonManager::initiate()
 
 void ButtonManager::keyDownLsr(int keyCode)
 {
-    const auto action = actionOf(liveCodes, keyCode);
-    if (!action || std::exchange(held[*action], true))
+    if (MessageBox* box = boxTakingKeys(); box && box->takeAnyKey(keyCode))
         return;
-    if (*action == ACTION_PAUSE && gsMngr().playing())
+    if (const auto action = actionOf(liveCodes, keyCode))
+        pressBoundKey(*action);
+    else if (const auto fixed = std::ranges::find(FIXED_KEYS, keyCode, &FixedKey::code);
+             fixed != FIXED_KEYS.end())
+        pressFixedKey(fixed->action);
+}
+
+void ButtonManager::pressBoundKey(Action action)
+{
+    if (held[action])
+        return;
+    if (!gsMngr().playing())
+        pressOutsidePlay(action);
+    else if (action == ACTION_PAUSE)
         eventMngr().pauseGame();
-    else if (*action == ACTION_PAUSE && gsMngr().gameState() == GameStates::PAUSE)
-        eventMngr().unpauseGame();
-    else if (gsMngr().playing())
-        (player->*PRESS[*action])();
+    else
+        (player->*PRESS[action])();
+
+    // Last, so that the key's auto-repeat does not act on a screen that this press has opened.
+    held[action] = true;
+}
+
+void ButtonManager::pressFixedKey(Action action)
+{
+    if (held[action])
+        return;
+    if (gsMngr().playing()) {
+        if (action == ACTION_PAUSE)
+            eventMngr().pauseGame();
+    } else if (action != ACTION_PAUSE || boxTakingKeys()) {
+        pressOutsidePlay(action);
+    }
 }
 
 void ButtonManager::keyUpLsr(int keyCode)
@@ -61,6 +126,26 @@ void ButtonManager::keyUpLsr(int keyCode)
     if (gsMngr().playing())
         (player->*RELEASE[*action])();
     held[*action] = false;
+}
+
+void ButtonManager::setKeyCodes(const KeyBindings& codes)
+{
+    liveCodes = codes;
+    relBtns();
+}
+
+bool ButtonManager::chooseKey(Action action, int keyCode)
+{
+    if (actionOf(pendingCodes, keyCode))
+        return false;
+    pendingCodes[action] = keyCode;
+    return true;
+}
+
+void ButtonManager::writeNewButtons()
+{
+    liveCodes = pendingCodes;
+    discardTempButtons();
 }
 
 void ButtonManager::relPlyrBtns()

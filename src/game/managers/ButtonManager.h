@@ -1,26 +1,10 @@
 #pragma once
 
 #include "core/Signal.h"
+#include "data/Actions.h"
 #include "managers/MainManager.h"
 
-#include <array>
-
 namespace drov {
-
-/// The eight things that a key can be bound to, in the order of the save file.
-enum Action {
-    ACTION_LEFT,
-    ACTION_RIGHT,
-    ACTION_UP,
-    ACTION_DOWN,
-    ACTION_JUMP,
-    ACTION_ATTACK,
-    ACTION_SPECIAL,
-    ACTION_PAUSE,
-    NUM_ACTIONS
-};
-
-using KeyBindings = std::array<int, NUM_ACTIONS>;
 
 /// Turns keys into actions, and hands each to whoever should have it now.
 class ButtonManager final : public MainManager, public Singleton<ButtonManager> {
@@ -30,6 +14,17 @@ public:
     void initiate() override;
 
     const KeyBindings& keyCodes() const { return liveCodes; }
+
+    /// Takes the keys of a saved game.
+    void setKeyCodes(const KeyBindings& codes);
+
+    /// The keys chosen so far while the buttons are being set.
+    const KeyBindings& pendingKeyCodes() const { return pendingCodes; }
+
+    /// Refuses a key that has been chosen already.
+    bool chooseKey(Action action, int keyCode);
+    void writeNewButtons();
+    void discardTempButtons() { pendingCodes = NO_KEY_CODES; }
 
     /// Forgets which keys are held, so that each acts again on its next key-down.
     void relBtns() { held = {}; }
@@ -41,10 +36,15 @@ public:
     void sendPlayerBtns();
 
 private:
+    static constexpr KeyBindings NO_KEY_CODES{-1, -1, -1, -1, -1, -1, -1, -1};
+
     void keyDownLsr(int keyCode);
     void keyUpLsr(int keyCode);
+    void pressBoundKey(Action action);
+    void pressFixedKey(Action action);
 
     KeyBindings liveCodes = DEFAULT_KEY_CODES;
+    KeyBindings pendingCodes = NO_KEY_CODES;
     std::array<bool, NUM_ACTIONS> held{};
     Connection keyDown;
     Connection keyUp;

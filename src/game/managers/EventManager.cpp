@@ -4,10 +4,15 @@
 #include "characters/Character.h"
 #include "level/Level.h"
 #include "managers/GameStateManager.h"
+#include "managers/MessageBoxManager.h"
 #include "managers/ScreenManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
+#include "managers/TutorialManager.h"
+#include "messageBoxes/PauseMenu.h"
 #include "pickups/FlagPole.h"
+#include "screens/CharacterSelectScreen.h"
+#include "screens/TitleScreen.h"
 
 namespace drov {
 
@@ -15,6 +20,35 @@ EventManager::EventManager()
     : dieTmr(0, CustomTimer::ONCE, [this] { dieTmrLsr(); }),
       transferTmr(0, CustomTimer::ONCE, [this] { levelTransfer(pendingDestination, pendingExit); })
 {
+}
+
+void EventManager::startCharacterSelect()
+{
+    sndMngr().removeAllSounds();
+    sndMngr().startBgm(CharacterSelectScreen::BGM_STR);
+    if (tutMngr().tutorialsEnabled())
+        tutMngr().characterSelect();
+}
+
+void EventManager::selectedCharacter(int charNum)
+{
+    statMngr().curCharNum = charNum;
+    scrnMngr().finishCharSel();
+}
+
+void EventManager::preLevelStart()
+{
+    sndMngr().removeBgm();
+}
+
+void EventManager::loadGame()
+{
+    if (MenuBox::activeMenu)
+        MenuBox::activeMenu->cancel();
+    if (TitleScreen::instance)
+        TitleScreen::instance->cleanUp();
+    sndMngr().removeAllSounds();
+    scrnMngr().createLevel(statMngr().curLev);
 }
 
 void EventManager::getLevelVars()
@@ -103,6 +137,8 @@ void EventManager::levelTransfer(std::string_view destination, int exit, double 
 void EventManager::pauseGame()
 {
     level->pauseGame();
+    msgBxMngr().resetLastMenuPosition();
+    create<PauseMenu>()->initiate();
     sndMngr().pauseGame();
 }
 

@@ -12,6 +12,13 @@ class EventManager final : public MainManager, public Singleton<EventManager> {
 public:
     EventManager();
 
+    void startCharacterSelect();
+    void selectedCharacter(int charNum);
+    void preLevelStart();
+
+    /// The statistics hold a saved game.
+    void loadGame();
+
     /// A new level has made its player.
     void getLevelVars();
     void destroyLevel();

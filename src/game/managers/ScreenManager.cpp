@@ -1,11 +1,17 @@
 #include "managers/ScreenManager.h"
 
 #include "Drovanta.h"
+#include "graphics/Scenery.h"
+#include "graphics/TopScreenText.h"
 #include "host/Runtime.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
 #include "managers/GameStateManager.h"
 #include "managers/StatManager.h"
+#include "screens/CastleEnding.h"
+#include "screens/CharacterSelectScreen.h"
+#include "screens/InformativeBlackScreen.h"
+#include "screens/TitleScreen.h"
 
 namespace drov {
 
@@ -20,12 +26,14 @@ void ScreenManager::initiate()
 void ScreenManager::startNewGame()
 {
     statMngr().resetAllStats();
+    if (TitleScreen::instance)
+        TitleScreen::instance->cleanUp();
     createLevel(statMngr().curLev);
 }
 
 void ScreenManager::restartGame()
 {
-    startNewGame();
+    create<TitleScreen>()->initiate();
 }
 
 void ScreenManager::createLevel(std::string levelString)
@@ -33,9 +41,14 @@ void ScreenManager::createLevel(std::string levelString)
     statMngr().curLev = std::move(levelString);
     gsMngr().lockGameState = false;
     if (statMngr().newLev)
-        preLevelScreenFinished();
+        create<CharacterSelectScreen>()->initiate();
     else
         makeLevel();
+}
+
+void ScreenManager::finishCharSel()
+{
+    create<InformativeBlackScreen>(InformativeBlackScreen::SCREEN_TYPE_PRE_LEVEL)->initiate();
 }
 
 void ScreenManager::preLevelScreenFinished()
@@ -70,7 +83,7 @@ void ScreenManager::loadNewLevel(std::string levelString)
 void ScreenManager::showTimeUpScreen()
 {
     level->pauseMainTmrs();
-    timeUpScreenFinished();
+    create<InformativeBlackScreen>(InformativeBlackScreen::SCREEN_TYPE_TIME_UP)->initiate();
 }
 
 void ScreenManager::timeUpScreenFinished()
@@ -84,12 +97,13 @@ void ScreenManager::timeUpScreenFinished()
 void ScreenManager::gameOver()
 {
     level->destroyLevel();
-    eventMngr().continueAfterDying();
+    create<InformativeBlackScreen>(InformativeBlackScreen::SCREEN_TYPE_GAME_OVER)->initiate();
 }
 
 void ScreenManager::displayThankYouText()
 {
-    level->ending.startDungeonEndTmr();
+    // Under the heads-up line, which the credits pass behind.
+    level->bg->addChildAt(create<CastleEnding>(*level), level->bg->childIndex(*level->tsTxt));
 }
 
 }

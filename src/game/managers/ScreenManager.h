@@ -18,6 +18,7 @@ public:
 
     /// The way to every level and area.
     void createLevel(std::string levelString);
+    void finishCharSel();
     void preLevelScreenFinished();
 
     void loadNewArea(const std::string& levelId, char oldArea, char newArea, AreaSnapshot snapshot);

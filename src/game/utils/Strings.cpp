@@ -34,4 +34,11 @@ std::string zeroPadded(std::string_view text, std::size_t length)
     return concat(std::string(length - std::min(length, text.size()), '0'), text);
 }
 
+std::string replaced(std::string text, std::string_view token, std::string_view replacement)
+{
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + replacement.size()))
+        text.replace(at, token.size(), replacement);
+    return text;
+}
+
 }

@@ -30,6 +30,9 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 std::string capitalised(std::string_view text);
 std::string upperCase(std::string_view text);
 
+/// With every occurrence of the token replaced.
+std::string replaced(std::string text, std::string_view token, std::string_view replacement);
+
 /// With zeros in front, up to that length.
 std::string zeroPadded(std::string_view text, std::size_t length);
 

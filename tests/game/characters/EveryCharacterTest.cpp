@@ -423,7 +423,7 @@ TEST(EveryCharacter, LosesOneLifeAndItsPowerInAPitOrWhenTimeRunsOut)
             ASSERT_TRUE(game.waitUntil([&] { return statMngr().numLives() != lives; }, 7000));
             EXPECT_TRUE(game.heard(std::string(hero.cast.name) + "DieSnd"));
             EXPECT_EQ(statMngr().numLives(), lives - 1);
-            game.wait(100);
+            ASSERT_TRUE(game.waitUntil([] { return !Level::levelInstance; }));
             EXPECT_EQ(statMngr().pStateVec[hero.cast.num], 1);
         }
     });

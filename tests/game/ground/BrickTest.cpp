@@ -28,7 +28,11 @@ TEST(Brick, HeadBumpBreaksItOnlyForSomeCharacters)
         const char* character;
         int power;
         bool breaks;
-    } cases[] = {{"pelko", 1, false}, {"pelko", 2, true}, {"orvane", 2, true}, {"orvane", 3, false}, {"morlac", 3, false}};
+    } cases[] = {{"pelko", 1, false},
+                 {"pelko", 2, true},
+                 {"orvane", 2, true},
+                 {"orvane", 3, false},
+                 {"morlac", 3, false}};
     for (const auto& c : cases) {
         Playtest game({" B ", "   ", "   ", " P ", "###"}, c.character, c.power);
         bump(game);

@@ -20,9 +20,12 @@ TEST(Platform, EveryTypeCarriesTheCharacter)
         const char* cell;
         Point after500ms;
     } cases[] = {
-        {"platform&&width=6&&type=constantRise", {0, -55}},  {"platform&&width=6&&type=constantFall", {0, 55}},
-        {"platform&&width=6&&type=waveHorizontal", {41, 0}}, {"platform&&width=6&&type=waveVertical", {0, 72}},
-        {"platform&&width=6&&type=stepFall", {0, 125}},      {"platformCloud", {60, 0}},
+        {"platform&&width=6&&type=constantRise", {0, -55}},
+        {"platform&&width=6&&type=constantFall", {0, 55}},
+        {"platform&&width=6&&type=waveHorizontal", {41, 0}},
+        {"platform&&width=6&&type=waveVertical", {0, 72}},
+        {"platform&&width=6&&type=stepFall", {0, 125}},
+        {"platformCloud", {60, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);

@@ -16,7 +16,8 @@ const TestArea FINISH{{"P     F     E  ", "#"}};
 
 TEST(FlagPole, PaysByTheHeightOfTheTouchAndLetsNobodyOver)
 {
-    const std::pair<double, int> cases[] = {{384, 100}, {320, 400}, {260, 800}, {190, 2000}, {110, 5000}, {20, 5000}};
+    const std::pair<double, int> cases[] = {{384, 100},  {320, 400},  {260, 800},
+                                            {190, 2000}, {110, 5000}, {20, 5000}};
     for (const auto& [feetY, points] : cases) {
         Playtest game(FINISH);
         game.place(200, feetY);
@@ -29,7 +30,8 @@ TEST(FlagPole, PaysByTheHeightOfTheTouchAndLetsNobodyOver)
 
 TEST(FlagPole, TimeBecomesPointsAndItsLastDigitFireworksBeforeTheNextLevel)
 {
-    for (const auto& [time, fireworks] : {std::pair(231, 1), std::pair(403, 3), std::pair(156, 6), std::pair(222, 0)}) {
+    for (const auto& [time, fireworks] :
+         {std::pair(231, 1), std::pair(403, 3), std::pair(156, 6), std::pair(222, 0)}) {
         Playtest game(TestLevel{.areas = {FINISH}, .time = time}, "pelko", 3);
         game.place(200, 384);
         ASSERT_TRUE(game.waitUntil([&] { return statMngr().curLev == "1-2a"; }, 20000));
@@ -81,7 +83,8 @@ TEST(Statistics, CoinsGiveLivesAndNothingPassesItsCap)
     Playtest game({"P", "#"});
     for (int i = 0; i < 100; ++i)
         statMngr().addCoin();
-    EXPECT_EQ(std::tuple(statMngr().numLives(), statMngr().numCoins(), statMngr().score()), std::tuple(4, 0, 20000));
+    EXPECT_EQ(std::tuple(statMngr().numLives(), statMngr().numCoins(), statMngr().score()),
+              std::tuple(4, 0, 20000));
 
     for (int i = 0; i < 10000; ++i)
         statMngr().addCoin();

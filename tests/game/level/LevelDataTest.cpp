@@ -1,5 +1,5 @@
-#include "errors/Errors.h"
 #include "level/LevelData.h"
+#include "errors/Errors.h"
 #include "support/Playtest.h"
 
 #include <gmock/gmock.h>
@@ -27,11 +27,13 @@ TEST(LevelData, AFaultNamesTheLevelAndTheReason)
     const std::pair<const char*, const char*> cases[] = {
         {"<D><L ID='1-1'>", "level 1-1a: the level description does not parse"},
         {"<D><L ID='1-1'><A ID='b'/></L></D>", "level 1-1a: the level description has no such area"},
-        {"<D><L ID='1-1'><A ID='a'><MAP>0,0],0</MAP><PICKUPS>0,0],0,0</PICKUPS></A></L></D>", "differ in shape"},
+        {"<D><L ID='1-1'><A ID='a'><MAP>0,0],0</MAP><PICKUPS>0,0],0,0</PICKUPS></A></L></D>",
+         "differ in shape"},
         {"<D><L ID='1-1'><A ID='a'><MAP>0],0</MAP><PICKUPS>0</PICKUPS></A></L></D>", "differ in shape"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT([&] { LevelData(c.first).getCurrentLevel("1-1a"); }, ThrowsMessage<LevelError>(HasSubstr(c.second)));
+        EXPECT_THAT([&] { LevelData(c.first).getCurrentLevel("1-1a"); },
+                    ThrowsMessage<LevelError>(HasSubstr(c.second)));
 }
 
 TEST(LevelBuilder, AMalformedAreaNamesTheLevelAndTheCell)
@@ -47,15 +49,18 @@ TEST(LevelBuilder, AMalformedAreaNamesTheLevelAndTheCell)
     for (const auto& c : cases) {
         const TestArea area{{"P  x", "#"}, {{'x', c.first}}};
         EXPECT_THAT([&] { Playtest game(area); },
-                    ThrowsMessage<LevelError>(testing::AllOf(HasSubstr("level 1-1a: row 12, column 3: "), HasSubstr(c.second))));
+                    ThrowsMessage<LevelError>(
+                        testing::AllOf(HasSubstr("level 1-1a: row 12, column 3: "), HasSubstr(c.second))));
     }
     EXPECT_THAT([] { Playtest game({"t", "#"}); }, ThrowsMessage<LevelError>(HasSubstr("playerStart")));
 }
 
 TEST(LevelBuilder, HelpsAreBuiltOnlyForThoseWhoNeedThem)
 {
-    const TestArea area{{"P  v h", "#"}, {{'v', {"brickBrown&&charVert"}}, {'h', {.object = "platform&&width=4&&charHorz"}}}};
+    const TestArea area{{"P  v h", "#"},
+                        {{'v', {"brickBrown&&charVert"}}, {'h', {.object = "platform&&width=4&&charHorz"}}}};
     const int floor = 2 * 16;
-    for (const auto& [character, helps] : {std::pair("pelko", 0), std::pair("morlac", 1), std::pair("dusko", 2)})
+    for (const auto& [character, helps] :
+         {std::pair("pelko", 0), std::pair("morlac", 1), std::pair("dusko", 2)})
         EXPECT_EQ(Playtest(area, character).count<Ground>(), floor + helps) << character;
 }

@@ -14,7 +14,8 @@ namespace {
 
 Tile pipeTo(const std::string& destination, char exit)
 {
-    return {.object = "pipeTransporterGlobalVert&&number=" + std::string(1, exit) + "&&pTransDest=" + destination};
+    return {.object =
+                "pipeTransporterGlobalVert&&number=" + std::string(1, exit) + "&&pTransDest=" + destination};
 }
 
 const Tile ARRIVAL_1{"pipeTopLeft", "pipeTransporterGlobalVertEnd&&number=1"};
@@ -35,7 +36,8 @@ void goDownPipeAt(Playtest& game, double x)
 
 TEST(Travel, APipeLeadsToARoomAndBackToTheAreaAsItWasLeft)
 {
-    const TestArea outside{{" B", "", "", " Po v   ^  #t#", "#"}, {{'v', pipeTo("b", '0')}, {'^', ARRIVAL_1}}};
+    const TestArea outside{{" B", "", "", " Po v   ^  #t#", "#"},
+                           {{'v', pipeTo("b", '0')}, {'^', ARRIVAL_1}}};
     const TestArea room{{"P v", "#"}, {{'v', pipeTo("a", '1')}}, "underGround"};
     Playtest game(TestLevel{{outside, room}}, "pelko", 2);
     game.wait(100);
@@ -80,11 +82,13 @@ TEST(Travel, AStarEndsAtThePipeAndLeavesTheNextAreasMusicAlone)
 
 TEST(Travel, AVineLeadsToTheSkyWhosePitLeadsBackAndBothWorkTwice)
 {
-    const TestArea below{{" V", "", "", " P      e", "#"},
-                         {{'V', {"brickBrown", "vineTransferStartGreen&&pTransDest=b"}}, {'e', {.object = "vineEnd"}}}};
-    const TestArea sky{{"P      p", "##v###  "},
-                       {{'v', {.object = "vineTransferStartGreen"}}, {'p', {.object = "vineTransferPit&&pTransDest=a"}}},
-                       "bonus"};
+    const TestArea below{
+        {" V", "", "", " P      e", "#"},
+        {{'V', {"brickBrown", "vineTransferStartGreen&&pTransDest=b"}}, {'e', {.object = "vineEnd"}}}};
+    const TestArea sky{
+        {"P      p", "##v###  "},
+        {{'v', {.object = "vineTransferStartGreen"}}, {'p', {.object = "vineTransferPit&&pTransDest=a"}}},
+        "bonus"};
     Playtest game(TestLevel{{below, sky}});
     game.wait(100);
     game.hold(Key::Jump, 7000);

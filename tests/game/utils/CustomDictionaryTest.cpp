@@ -1,5 +1,5 @@
-#include "support/BareRuntime.h"
 #include "utils/CustomDictionary.h"
+#include "support/BareRuntime.h"
 
 using namespace drov;
 

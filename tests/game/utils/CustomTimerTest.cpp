@@ -1,5 +1,5 @@
-#include "support/BareRuntime.h"
 #include "utils/CustomTimer.h"
+#include "support/BareRuntime.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +46,8 @@ TEST_F(CustomTimerTest, ACountedTimerIsUsedUpUntilItIsReset)
 
 TEST_F(CustomTimerTest, ATickListenerMayDestroyTheTimer)
 {
-    auto timer = std::make_unique<CustomTimer>(0, CustomTimer::ONCE, [] { FAIL() << "completed after its end"; });
+    auto timer =
+        std::make_unique<CustomTimer>(0, CustomTimer::ONCE, [] { FAIL() << "completed after its end"; });
     timer->ticked.listen([&] { timer.reset(); });
     timer->start();
     pass(10);

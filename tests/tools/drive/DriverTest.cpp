@@ -43,8 +43,9 @@ TEST(Driver, TheSameScriptGivesTheSameStatesAndPicture)
 
 TEST(Driver, AFaultyCommandGetsAnErrorAndTheNextOneStillRuns)
 {
-    for (const char* line : {"fly", "wait", "wait -1", "wait soon", "down 37 38", "start 9-9a pelko 1", "start 1-1a nobody 1",
-                             "start 1-1a pelko 4", "pick -", "shot /dev/null/x.png", "\xff"}) {
+    for (const char* line :
+         {"fly", "wait", "wait -1", "wait soon", "down 37 38", "start 9-9a pelko 1", "start 1-1a nobody 1",
+          "start 1-1a pelko 4", "pick -", "shot /dev/null/x.png", "\xff"}) {
         const Outcome outcome = drive(concat(line, "\nwait 100\nstate\n"));
         EXPECT_FALSE(outcome.clean) << line;
         EXPECT_THAT(outcome.answers, testing::StartsWith(R"({"error":")")) << line;

@@ -6,6 +6,7 @@
 #include "common/Png.h"
 #include "managers/ScreenManager.h"
 #include "managers/StatManager.h"
+#include "managers/TutorialManager.h"
 
 namespace drov {
 namespace {
@@ -36,7 +37,7 @@ void Harness::freshRuntime()
 
 void Harness::boot()
 {
-    running->dispatch([this] { running->stage().add<Program>(); });
+    running->dispatch([this] { running->stage().add<Program>(settings); });
 }
 
 void Harness::start(std::string_view levelString, std::string_view characterKey, int pState)
@@ -47,7 +48,8 @@ void Harness::start(std::string_view levelString, std::string_view characterKey,
 
     freshRuntime();
     running->dispatch([&] {
-        running->stage().add<Drovanta>(true);
+        running->stage().add<Drovanta>(settings, true);
+        tutMngr().setTutorialsEnabled(false);
         statMngr().resetAllStats();
         statMngr().curLev = concat(levelString, levelString.size() == 3 ? "a" : "");
         statMngr().curCharNum = charNum;

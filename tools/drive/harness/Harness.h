@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings.h"
 #include "harness/ScriptedHost.h"
 #include "host/Runtime.h"
 
@@ -14,6 +15,9 @@ public:
     explicit Harness(AssetLibrary assets);
 
     ScriptedHost host;
+
+    /// For the next `boot` or `start`.
+    Settings settings = Settings::ofBuild();
 
     /// The sounds that have started, oldest first.
     std::vector<std::string> sounds;

@@ -7,6 +7,7 @@
 #include "managers/GameStateManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
+#include "messageBoxes/MessageBox.h"
 
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
@@ -73,7 +74,7 @@ std::string reportState(Harness& harness)
         {"scroll", level ? level->camera.scroll() : 0},
         {"player", level && level->player ? describePlayer(*level->player) : Json()},
         {"objects", level ? describeObjects(*level) : Json::array()},
-        {"box", nullptr},
+        {"box", MessageBox::activeInstance ? Json(MessageBox::activeInstance->text()) : Json()},
         {"music", orNull(sndMngr().bgmName())},
         {"sounds", std::exchange(harness.sounds, {})},
         {"dialog", orNull(harness.host.dialog())},

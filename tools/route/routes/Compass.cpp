@@ -7,10 +7,10 @@
 namespace drov::route {
 namespace {
 
-constexpr double FAR = 1e5;        // px, for what has no way to the goal
-constexpr double CRAWL_COST = 6;   // times that of open air, for a gap one tile high
-constexpr double CLIMB_COST = 0.4; // times that of a tile sideways
-constexpr int LOOK_AHEAD = 12;  // tiles
+constexpr double FAR = 1e5;         // px, for what has no way to the goal
+constexpr double CRAWL_COST = 6;    // times that of open air, for a gap one tile high
+constexpr double CLIMB_COST = 0.4;  // times that of a tile sideways
+constexpr int LOOK_AHEAD = 12;      // tiles
 
 int numberOf(Cell cell)
 {
@@ -49,23 +49,29 @@ void Compass::readArea(const LevelData& levels, const std::string& levelId, char
 void Compass::link()
 {
     for (const auto& [letter, area] : areas) {
-        const auto cellAt = [&area = area](const Tile& tile) { return area.data.pickups[tile.row][tile.column]; };
+        const auto cellAt = [&area = area](const Tile& tile) {
+            return area.data.pickups[tile.row][tile.column];
+        };
         std::ranges::copy(find(letter, [](Cell c) { return c.has("gravokAxe"); }), back_inserter(goals));
         if (find(letter, [](Cell c) { return c.has("gravokAxe"); }).empty())
             std::ranges::copy(find(letter, [](Cell c) { return c.has("levelExit"); }), back_inserter(goals));
 
-        for (const Tile& entry : find(letter, [](Cell c) { return isEntry(c) && c.destination().size() == 1; })) {
+        for (const Tile& entry :
+             find(letter, [](Cell c) { return isEntry(c) && c.destination().size() == 1; })) {
             const Cell pipe = cellAt(entry);
             const char to = pipe.destination() == "0" ? letter : pipe.destination()[0];
             const int exit = numberOf(pipe);
-            const auto arrives = [&](Cell c) { return exit == 0 ? c.has("playerStart") : c.has("VertEnd") && numberOf(c) == exit; };
+            const auto arrives = [&](Cell c) {
+                return exit == 0 ? c.has("playerStart") : c.has("VertEnd") && numberOf(c) == exit;
+            };
             for (const Tile& arrival : find(to, arrives))
                 waysInto.emplace(Tile{to, arrival.row - (exit == 0 ? 0 : 1), arrival.column}, entry);
         }
 
         for (const Tile& start : find(letter, [](Cell c) { return c.has("teleporterStart"); })) {
             const auto ofItsNumber = [&, letter = letter](std::string_view kind) {
-                return find(letter, [&](Cell c) { return c.has(kind) && numberOf(c) == numberOf(cellAt(start)); });
+                return find(letter,
+                            [&](Cell c) { return c.has(kind) && numberOf(c) == numberOf(cellAt(start)); });
             };
             const auto column = ofItsNumber("teleporterStart");
             const int endColumn = ofItsNumber("teleporterEnd").at(0).column;
@@ -95,11 +101,13 @@ void Compass::spread()
 
         for (auto [way, end] = waysInto.equal_range(tile); way != end; ++way)
             open.emplace(distance + TILE_SIZE, way->second);
-        for (const auto& [down, right] : {std::pair(0, 1), std::pair(0, -1), std::pair(1, 0), std::pair(-1, 0)}) {
+        for (const auto& [down, right] :
+             {std::pair(0, 1), std::pair(0, -1), std::pair(1, 0), std::pair(-1, 0)}) {
             const Tile from{tile.area, tile.row + down, tile.column + right};
             if (!inside(from) || solid(from) || std::ranges::count(deadEnds, from) > 0)
                 continue;
-            const bool low = solid({from.area, from.row - 1, from.column}) && solid({from.area, from.row + 1, from.column});
+            const bool low = solid({from.area, from.row - 1, from.column})
+                             && solid({from.area, from.row + 1, from.column});
             open.emplace(distance + TILE_SIZE * (low ? CRAWL_COST : down != 0 ? CLIMB_COST : 1), from);
         }
     }
@@ -121,7 +129,8 @@ std::vector<Compass::Tile> Compass::find(char area, const std::function<bool(Cel
 bool Compass::inside(const Tile& tile) const
 {
     const auto& grid = areas.at(tile.area).distances;
-    return tile.row >= 0 && tile.row < std::ssize(grid) && tile.column >= 0 && tile.column < std::ssize(grid[0]);
+    return tile.row >= 0 && tile.row < std::ssize(grid) && tile.column >= 0
+           && tile.column < std::ssize(grid[0]);
 }
 
 bool Compass::solid(const Tile& tile) const
@@ -129,8 +138,10 @@ bool Compass::solid(const Tile& tile) const
     if (!inside(tile))
         return false;
     const Cell cell = areas.at(tile.area).data.map[tile.row][tile.column];
-    constexpr std::string_view SOLID[] = {"ground", "block", "Block", "cloudFace", "platform", "box", "pipe", "brick", "Bridge"};
-    return !cell.blank() && !cell.has("Invisible") && std::ranges::any_of(SOLID, [&](auto word) { return cell.has(word); });
+    constexpr std::string_view SOLID[] = {"ground", "block", "Block", "cloudFace", "platform",
+                                          "box",    "pipe",  "brick", "Bridge"};
+    return !cell.blank() && !cell.has("Invisible")
+           && std::ranges::any_of(SOLID, [&](auto word) { return cell.has(word); });
 }
 
 double Compass::distanceOf(const Tile& tile) const
@@ -140,7 +151,8 @@ double Compass::distanceOf(const Tile& tile) const
 
 Compass::Tile Compass::tileOf(const Place& place)
 {
-    return {place.area, std::max(0, static_cast<int>(place.feet.y - 1) / TILE_SIZE), static_cast<int>(place.feet.x) / TILE_SIZE};
+    return {place.area, std::max(0, static_cast<int>(place.feet.y - 1) / TILE_SIZE),
+            static_cast<int>(place.feet.x) / TILE_SIZE};
 }
 
 double Compass::distance(const Place& place) const
@@ -154,8 +166,10 @@ int Compass::heading(const Place& place) const
     const Tile here = tileOf(place);
     Tile tile = here;
     for (int step = 0; step < LOOK_AHEAD && tile.column == here.column; ++step) {
-        const Tile around[] = {{tile.area, tile.row, tile.column + 1}, {tile.area, tile.row, tile.column - 1},
-                               {tile.area, tile.row - 1, tile.column}, {tile.area, tile.row + 1, tile.column}};
+        const Tile around[] = {{tile.area, tile.row, tile.column + 1},
+                               {tile.area, tile.row, tile.column - 1},
+                               {tile.area, tile.row - 1, tile.column},
+                               {tile.area, tile.row + 1, tile.column}};
         tile = std::ranges::min(around, {}, [this](const Tile& t) { return distanceOf(t); });
     }
     return tile.column < here.column ? -1 : 1;
@@ -166,8 +180,9 @@ bool Compass::leadsDown(const Place& place) const
     const Tile here = tileOf(place);
     return std::ranges::any_of(waysInto, [&](const auto& way) {
         const auto& [to, from] = way;
-        return from.area == here.area && from.row == here.row && std::abs(from.column * TILE_SIZE + TILE_SIZE - place.feet.x) < TILE_SIZE
-            && distanceOf(to) < distanceOf(from);
+        return from.area == here.area && from.row == here.row
+               && std::abs(from.column * TILE_SIZE + TILE_SIZE - place.feet.x) < TILE_SIZE
+               && distanceOf(to) < distanceOf(from);
     });
 }
 

@@ -15,8 +15,9 @@ void forEachChange(Buttons from, Buttons to, const auto& visit)
 
 void Gamepad::step(Buttons buttons)
 {
-    forEachChange(std::exchange(down, buttons), buttons,
-                  [](int keyCode, bool pressed) { pressed ? runtime().keyDown(keyCode) : runtime().keyUp(keyCode); });
+    forEachChange(std::exchange(down, buttons), buttons, [](int keyCode, bool pressed) {
+        pressed ? runtime().keyDown(keyCode) : runtime().keyUp(keyCode);
+    });
     game.wait(STEP);
     steps.push_back(buttons);
 }

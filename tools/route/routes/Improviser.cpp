@@ -46,7 +46,8 @@ Buttons Improviser::choose(Buttons held)
     steer();
     const bool climbing = player().cState == Character::ST_VINE || player().cState == "climb";
     return attack | when(direction > 0, ACTION_RIGHT) | when(direction < 0, ACTION_LEFT)
-        | when(wantsJump(held & button(ACTION_JUMP)), ACTION_JUMP) | when(climbing && random.chance(0.8), ACTION_UP);
+           | when(wantsJump(held & button(ACTION_JUMP)), ACTION_JUMP)
+           | when(climbing && random.chance(0.8), ACTION_UP);
 }
 
 void Improviser::steer()

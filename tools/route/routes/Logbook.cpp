@@ -65,7 +65,8 @@ Logbook::Trail Logbook::choose(Random& random)
     double lowest = 0;
     for (Entry& entry : std::span(entries.data(), entryCount)) {
         const double cost = entry.spot.distance + entry.tries * PER_TRY + lengthOf(entry.trail) * PER_STEP
-            + regionTries[entry.spot.region % REGIONS] * PER_TRY_NEARBY + random.next() * LUCK;
+                            + regionTries[entry.spot.region % REGIONS] * PER_TRY_NEARBY
+                            + random.next() * LUCK;
         if (!chosen || cost < lowest) {
             chosen = &entry;
             lowest = cost;

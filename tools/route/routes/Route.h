@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/AssetLibrary.h"
+#include "harness/Harness.h"
 
 #include <filesystem>
 
@@ -13,30 +13,28 @@ struct Route {
 
     static Route campaign() { return {}; }
 
-    /// Every level with every character, and then the campaign.
+    /// The campaign, and every level with every character.
     static std::vector<Route> all();
 
     bool isCampaign() const { return level.empty(); }
     std::string name() const { return isCampaign() ? "campaign" : level + '/' + character; }
     std::filesystem::path file() const;
 
-    /// Replays the file, and throws unless it plays fair and reaches its end.
+    /// Plays the file on a harness that has not been started. Its waits go to `wait`, 100 ms at a time,
+    /// which ends the replay by returning false. A command that a player could not give is an error.
+    void replay(Harness& game, const std::function<bool(double ms)>& wait) const;
+
+    /// Throws unless the file plays by the referee's rules and reaches its end.
     void check(const AssetLibrary& assets) const;
 
     /// Searches the game for a way, and writes it to the file. Throws if there seems to be none.
     void find(const AssetLibrary& assets, int maxRounds, std::uint32_t seed) const;
+
+private:
+    std::string opening() const;
 };
 
 /// "1-1" to "8-4".
 std::vector<std::string> allLevels();
-
-/// Whether the player of the running level has touched its pole or taken its axe.
-bool reachedGoal();
-
-/// A route must have this much of the level's time left by then.
-constexpr int leastTimeLeft(int timeAtStart)
-{
-    return (timeAtStart + 3) / 4;
-}
 
 }

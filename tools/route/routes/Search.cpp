@@ -6,7 +6,7 @@
 #include "managers/StatManager.h"
 #include "pickups/Teleporter.h"
 #include "routes/Improviser.h"
-#include "routes/Route.h"
+#include "routes/Referee.h"
 
 namespace drov::route {
 namespace {
@@ -33,7 +33,8 @@ double checkpoints()
 {
     std::uint32_t passed = 0;
     for (AnimatedObject& object : Level::levelInstance->AO_DCT) {
-        if (object.hitDistOver != 0 && object.is<Teleporter>() && object.as<Teleporter>()->isTouchedCheckPoint())
+        if (object.hitDistOver != 0 && object.is<Teleporter>()
+            && object.as<Teleporter>()->isTouchedCheckPoint())
             passed = hashOf({1.0 * passed, object.x});
     }
     return passed;
@@ -51,11 +52,9 @@ bool hasFooting()
 }
 
 Search::Search(Gamepad& pad)
-    : pad(pad)
-    , levelId(Level::levelInstance->fullLevStr())
-    , leastTime(leastTimeLeft(statMngr().timeLeft()))
-    , levels(runtime().assets.text(LevelData::ASSET_NAME))
-    , compass(levels, levelId)
+    : pad(pad), levelId(Level::levelInstance->fullLevStr()),
+      leastTime(Referee::leastTimeLeft(statMngr().timeLeft())),
+      levels(runtime().assets.text(LevelData::ASSET_NAME)), compass(levels, levelId)
 {
 }
 
@@ -72,7 +71,7 @@ void Search::play(int maxRounds, std::uint32_t seed)
         const Logbook::Spot& best = progress->logbook.best();
         const auto tile = [](double px) { return std::to_string(static_cast<int>(px / TILE_SIZE)); };
         throw std::runtime_error(concat("no way found; it got to column ", tile(best.feet.x), ", row ",
-                                        tile(best.feet.y - 1), " of area ", best.area));
+                                        tile(best.feet.y - 1), " of ", levelId, best.area));
     }
     const auto way = progress->logbook.between(Logbook::START, *progress->solution);
     for (const Buttons buttons : *way)
@@ -121,7 +120,8 @@ bool Search::improvise(Logbook::Trail from, std::uint32_t seed)
     Logbook::Trail trail = from;
     for (std::size_t i = 0; i < played.size(); ++i) {
         trail = logbook.extend(trail, played[i]);
-        if (spots[i] && i + STEPS_TO_SURVIVE < played.size() && logbook.wants(*spots[i], logbook.lengthOf(trail)))
+        if (spots[i] && i + STEPS_TO_SURVIVE < played.size()
+            && logbook.wants(*spots[i], logbook.lengthOf(trail)))
             logbook.note(*spots[i], trail);
     }
     if (!lost() && reachedGoal())
@@ -132,7 +132,8 @@ bool Search::improvise(Logbook::Trail from, std::uint32_t seed)
 bool Search::lost() const
 {
     const Level* level = Level::levelInstance;
-    return !level || level->fullLevStr() != levelId || level->player->dead || statMngr().timeLeft() < leastTime;
+    return !level || level->fullLevStr() != levelId || level->player->dead
+           || statMngr().timeLeft() < leastTime;
 }
 
 Logbook::Spot Search::spot() const
@@ -140,8 +141,10 @@ Logbook::Spot Search::spot() const
     const Character& player = *Level::levelInstance->player;
     const auto [area, feet] = whereabouts();
     const double maze = checkpoints();
-    return {hashOf({1.0 * area, feet.x / SPOT_SIZE, feet.y / SPOT_SIZE, player.vx / SPEED_BAND, 1.0 * player.onPlatform, maze}),
-            hashOf({1.0 * area, feet.x / REGION_SIZE, feet.y / REGION_SIZE, maze}), compass.distance({area, feet}), area, feet};
+    return {hashOf({1.0 * area, feet.x / SPOT_SIZE, feet.y / SPOT_SIZE, player.vx / SPEED_BAND,
+                    1.0 * player.onPlatform, maze}),
+            hashOf({1.0 * area, feet.x / REGION_SIZE, feet.y / REGION_SIZE, maze}),
+            compass.distance({area, feet}), area, feet};
 }
 
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/Actions.h"
+#include "data/Cast.h"
+
+#include <optional>
+#include <string>
+
+namespace drov {
+
+/// A saved game, and its form in a file: twenty numbers between two tags.
+struct SaveData {
+    static constexpr std::size_t LARGEST_FILE = 1 << 20;  ///< bytes
+
+    /// None unless the whole file is sound. What lies outside the tags is ignored.
+    static std::optional<SaveData> read(std::string_view file);
+    std::string write() const;
+
+    bool operator==(const SaveData&) const = default;
+
+    int worldNum = 0;
+    int levNum = 0;
+    int lives = 0;
+    int coins = 0;
+    int score = 0;
+    std::array<int, Cast::NUM_SELECTABLE> pStates{};
+    KeyBindings keyCodes{};
+    int tutorialsEnabled = 0;  ///< 1 or 0
+};
+
+}

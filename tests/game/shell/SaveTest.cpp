@@ -1,0 +1,192 @@
+#include "game/shell/Shell.h"
+#include "managers/ButtonManager.h"
+#include "managers/TutorialManager.h"
+#include "save/SaveData.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+
+namespace drov {
+namespace {
+
+constexpr SaveData LOWEST{1, 1, 1, 0, 0, {1, 1, 1, 1, 1, 1}, {8, 8, 8, 8, 8, 8, 8, 8}, 0};
+constexpr SaveData HIGHEST{8, 4, 99, 99, 999950, {3, 3, 3, 3, 3, 3}, {222, 39, 38, 40, 'Z', 'X', 'S', '1'},
+                           1};
+
+template <typename Change>
+std::string written(SaveData data, Change change)
+{
+    change(data);
+    return data.write();
+}
+
+std::map<std::string, std::string> damagedFiles()
+{
+    const std::string good = HIGHEST.write();
+    const std::string numbers = replaced(replaced(good, "<drov_save_data>", ""), "</drov_save_data>", "");
+    return {{"empty", ""},
+            {"no opening tag", good.substr(1)},
+            {"cut short", good.substr(0, good.size() - 1)},
+            {"tags swapped", "</drov_save_data>" + numbers + "<drov_save_data>"},
+            {"no fields", "<drov_save_data></drov_save_data>"},
+            {"19 fields", replaced(good, ",1<", "<")},
+            {"21 fields", replaced(good, ",1<", ",1,1<")},
+            {"an empty field", replaced(good, ",1<", ",<")},
+            {"a word", replaced(good, ",1<", ",yes<")},
+            {"a fraction", replaced(good, ",1<", ",1.0<")},
+            {"an overflow", replaced(good, ",1<", ",4294967297<")},
+            {"over 1 MiB", good + std::string(1 << 20, ' ')},
+            {"world 0", written(LOWEST, [](SaveData& d) { --d.worldNum; })},
+            {"world 9", written(HIGHEST, [](SaveData& d) { ++d.worldNum; })},
+            {"level 0", written(LOWEST, [](SaveData& d) { --d.levNum; })},
+            {"level 5", written(HIGHEST, [](SaveData& d) { ++d.levNum; })},
+            {"no lives", written(LOWEST, [](SaveData& d) { --d.lives; })},
+            {"100 lives", written(HIGHEST, [](SaveData& d) { ++d.lives; })},
+            {"100 coins", written(HIGHEST, [](SaveData& d) { ++d.coins; })},
+            {"negative score", written(LOWEST, [](SaveData& d) { --d.score; })},
+            {"score over the cap", written(HIGHEST, [](SaveData& d) { ++d.score; })},
+            {"power state 0", written(LOWEST, [](SaveData& d) { --d.pStates.front(); })},
+            {"power state 4", written(HIGHEST, [](SaveData& d) { ++d.pStates.back(); })},
+            {"no such key", written(HIGHEST, [](SaveData& d) { d.keyCodes.back() = 108; })},
+            {"switch 2", written(HIGHEST, [](SaveData& d) { ++d.tutorialsEnabled; })}};
+}
+
+TEST(SaveData, ReadsBackWhatItWritesWhateverLiesAroundIt)
+{
+    EXPECT_EQ(SaveData::read(LOWEST.write()), LOWEST);
+    EXPECT_EQ(SaveData::read("my game\n" + HIGHEST.write() + LOWEST.write() + "\r\n"), HIGHEST);
+}
+
+TEST(SaveData, StillReadsAFileOfTheFirstRelease)
+{
+    EXPECT_EQ(SaveData::read("<drov_save_data>416,415,2724,2761,10019,87,88,89,87,87,88,"
+                             "1344,1346,1345,1347,1397,1395,1390,1356,1</drov_save_data>"),
+              (SaveData{3, 2, 5, 42, 7300, {1, 2, 3, 1, 1, 2}, ButtonManager::DEFAULT_KEY_CODES, 1}));
+}
+
+class Saving : public testing::Test {
+protected:
+    void load(Shell& game)
+    {
+        game.choose("load game");
+        game.host.pick(file);
+        game.wait(Shell::BOX_CHANGE);
+    }
+
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "save.txt";
+};
+
+TEST_F(Saving, ALaterRunResumesAtTheStartOfTheSavedLevel)
+{
+    const KeyBindings keys{'A', 'D', 'W', 'S', 'K', 'J', 'L', 'P'};
+    {
+        Shell game;
+        game.start("2-3", "orvane", 3);
+        statMngr().restoreTally({.lives = 12, .coins = 34, .score = 5600});
+        game.level().reloadLevel();
+        ASSERT_TRUE(game.passScreens());
+        statMngr().addCoin();
+        btnMngr().setKeyCodes(keys);
+        game.answer(Key::Escape);
+        game.choose("save game");
+        game.host.pick(file);
+        game.wait(Shell::BOX_CHANGE);
+        EXPECT_EQ(game.highlighted(), "save game");
+    }
+
+    Shell game;
+    game.bootToStartMenu();
+    load(game);
+    EXPECT_EQ(game.state(), "characterSelect");
+    EXPECT_EQ(game.box(), "");
+    EXPECT_EQ(btnMngr().keyCodes(), keys);
+    EXPECT_THAT(statMngr().pStateVec, ElementsAre(1, 1, 1, 1, 3, 1, 1));
+    ASSERT_TRUE(game.passScreens());
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"2-3", "34", "005600"}));
+    EXPECT_EQ(statMngr().numLives(), 12);
+}
+
+TEST_F(Saving, ADamagedOrMissingFileChangesNothing)
+{
+    Shell game;
+    game.bootToStartMenu();
+    const auto expectRefusal = [&](const std::string& fault) {
+        load(game);
+        EXPECT_THAT(game.box(), StartsWith("The data could not be loaded.")) << fault;
+        EXPECT_EQ(statMngr().curLev, "") << fault;
+        EXPECT_EQ(statMngr().numLives(), 0) << fault;
+        EXPECT_EQ(btnMngr().keyCodes(), ButtonManager::DEFAULT_KEY_CODES) << fault;
+        EXPECT_TRUE(tutMngr().tutorialsEnabled()) << fault;
+        game.answer(Key::Enter);
+    };
+
+    expectRefusal("missing");
+    for (const auto& [fault, bytes] : damagedFiles()) {
+        std::ofstream(file) << bytes;
+        expectRefusal(fault);
+    }
+}
+
+TEST_F(Saving, AFailureIsReportedAndACancelledDialogIsNot)
+{
+    Shell game({"P", "#"});
+    game.answer(Key::Pause);
+    game.choose("save game");
+    game.host.cancelDialog();
+    game.wait(Shell::BOX_CHANGE);
+
+    game.choose("save game");
+    game.host.pick(folder.path / "missing" / "save.txt");
+    game.wait(Shell::BOX_CHANGE);
+    EXPECT_EQ(game.box(), "The game could not be saved.");
+    game.answer(Key::Enter);
+    EXPECT_EQ(game.highlighted(), "save game");
+    EXPECT_EQ(game.state(), "pause");
+}
+
+TEST_F(Saving, AFailureAfterResumingWaitsForTheNextPause)
+{
+    Shell game({"P", "#"});
+    game.answer(Key::Pause);
+    game.choose("save game");
+    game.choose("resume game");
+    game.hold(Key::Right, 100);
+    game.host.pick(folder.path / "missing" / "save.txt");
+    game.wait(Shell::BOX_CHANGE);
+    EXPECT_EQ(game.box(), "");
+    EXPECT_EQ(game.state(), "play");
+
+    game.answer(Key::Pause);
+    game.wait(Shell::BOX_CHANGE);
+    EXPECT_EQ(game.box(), "The game could not be saved.");
+    game.answer(Key::Enter);
+    game.choose("save game");
+    EXPECT_EQ(game.host.dialog(), "save");
+}
+
+TEST_F(Saving, AFilePickedAfterANewGameHasBegunIsIgnored)
+{
+    for (const std::string& bytes : {HIGHEST.write(), std::string("rubbish")}) {
+        std::ofstream(file) << bytes;
+        Shell game;
+        game.bootToStartMenu();
+        game.choose("tutorials on");
+        game.choose("load game");
+        game.choose("new game");
+        ASSERT_TRUE(game.passScreens());
+
+        game.host.pick(file);
+        game.wait(Shell::BOX_CHANGE);
+        EXPECT_EQ(game.box(), "");
+        EXPECT_EQ(game.state(), "play");
+        EXPECT_EQ(statMngr().curLev, "1-1a");
+
+        game.answer(Key::Pause);
+        game.choose("save game");
+        EXPECT_EQ(game.host.dialog(), "save");
+    }
+}
+
+}
+}

@@ -1,0 +1,114 @@
+#include "Bench.h"
+#include "routes/Route.h"
+#include "services/Mixer.h"
+#include "sound/SoundNames.h"
+
+#include <csignal>
+#include <fstream>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace drov::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr double MB = 1024 * 1024;
+
+/// Starts the real game in `folder` on SDL's dummy drivers, which can save each picture that is shown.
+pid_t launchGame(const fs::path& folder, bool savePictures)
+{
+    const fs::path program = packBesideTool().replace_filename("drovanta");
+    const pid_t game = fork();
+    if (game != 0)
+        return game;
+    fs::current_path(folder);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (savePictures)
+        setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    execl(program.c_str(), program.c_str(), nullptr);
+    _exit(1);
+}
+
+void end(pid_t game)
+{
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+}
+
+void StartToFirstPicture(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / ("drovanta-bench-" + std::to_string(getpid()));
+    for ([[maybe_unused]] const auto iteration : state) {
+        fs::create_directory(folder);
+        const auto began = std::chrono::steady_clock::now();
+        const auto elapsed = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
+        };
+        const pid_t game = launchGame(folder, true);
+        while (fs::is_empty(folder) && elapsed() < 5s)
+            std::this_thread::sleep_for(1ms);
+        state.SetIterationTime(elapsed().count());
+        end(game);
+        fs::remove_all(folder);
+    }
+}
+BENCHMARK(StartToFirstPicture)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// At the title screen, with the whole pack loaded and the music playing.
+void ResidentMemory(benchmark::State& state)
+{
+    for ([[maybe_unused]] const auto iteration : state) {
+        const pid_t game = launchGame(".", false);
+        std::this_thread::sleep_for(5s);
+        std::ifstream status("/proc/" + std::to_string(game) + "/status");
+        for (std::string word; status >> word;) {
+            if (double kB = 0; word == "VmHWM:" && status >> kB)
+                state.counters["peak_MB"] = kB * 1024 / MB;
+        }
+        end(game);
+    }
+}
+BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The heap that is in use, beyond the assets, at its highest and at the end of each of two playthroughs.
+void CampaignTwice(benchmark::State& state)
+{
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    const AssetLibrary& assets = gameAssets();
+    const double before = heap();
+    for ([[maybe_unused]] const auto iteration : state) {
+        for (const std::string pass : {"first", "second"}) {
+            Harness game(assets);
+            double peak = 0;
+            int steps = 0;
+            route::Route::campaign().replay(game, [&](double ms) {
+                game.wait(ms);
+                game.sounds.clear();
+                if (++steps % 50 == 0)
+                    peak = std::max(peak, heap());
+                return true;
+            });
+            state.counters[pass + "_peak_MB"] = (peak - before) / MB;
+            state.counters[pass + "_end_MB"] = (heap() - before) / MB;
+        }
+    }
+}
+BENCHMARK(CampaignTwice)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What the game's thread does to start a track in its middle.
+void StartTrack(benchmark::State& state)
+{
+    const SoundAsset& track = gameAssets().sound(SoundNames::BGM_GAME_ENDING);
+    Mixer mixer;
+    for ([[maybe_unused]] const auto iteration : state)
+        mixer.play(1, track, {.start = track.length() / 2});
+}
+BENCHMARK(StartTrack)->Unit(benchmark::kMillisecond);
+
+}
+}
