@@ -291,10 +291,9 @@ TEST(EveryCharacter, AStarKnocksOutWhatItTouchesForTwelveSeconds)
     forEveryHero([](const Hero& hero) {
         Play game(hero, area({" P    t", "#"}));
         game.give(create<Star>());
-        const Enemy& enemy = game.first<Enemy>();
         ASSERT_TRUE(game.waitUntil([&] { return game.player().starPwr; }, 100));
         game.wait(2500);
-        EXPECT_TRUE(enemy.dying());
+        EXPECT_EQ(game.count<Enemy>(), 0);
         EXPECT_EQ(game.player().pState, hero.power);
 
         game.wait(9400);
