@@ -140,8 +140,9 @@ void Character::jump()
 {
     onGround = false;
     vy = -jumpPwr;
-    setState(ST_JUMP);
-    setStopFrame("jump");
+    showPose(ST_JUMP, "jump");
+    jumped = true;
+    beginHop();
 }
 
 void Character::enterLockedState(State state)
@@ -181,8 +182,9 @@ void Character::steerAt(double speed)
     }
 }
 
-void Character::cutHop()
+void Character::relJmpBtn()
 {
+    HeldButtons::relJmpBtn();
     if (!std::exchange(releasedJumpBtn, true))
         frictionY = true;
 }

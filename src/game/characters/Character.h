@@ -73,6 +73,7 @@ public:
 
     void pressDwnBtn() override;
     void pressJmpBtn() override;
+    void relJmpBtn() override;
     void relLftBtn() override;
     void relRhtBtn() override;
 
@@ -110,7 +111,6 @@ protected:
     /// The short hop: a jump begins one, letting go of the button cuts it, and each step in the air then
     /// damps what is left of the rise.
     void beginHop() { releasedJumpBtn = frictionY = false; }
-    void cutHop();
     void dampRise(double friction);
 
 private:
@@ -134,6 +134,12 @@ protected:
 
     void animate(AnimClock clock) override;
     void moveToFrame(std::string_view pose) override;
+
+    /// Enters a state in a pose that holds still.
+    void showPose(State state, std::string_view pose);
+
+    /// Ends a move: in "stand" on the ground, and in "jump" above it.
+    void standOrFall();
 
     /// The label that it shows, without the power state.
     std::string currentPose() const;
@@ -278,6 +284,9 @@ protected:
     static constexpr double ENTER_PIPE_VX_MAX = 90;  // px/s
     static constexpr AnimClock VINE_ANIM_TMR = ANIM_SLOW_TMR;
 
+    /// It is on its scripted walk into a pipe, so steering that resets `vxMax` must lower it again.
+    bool useEnterPipeVxMax = false;
+
     virtual void enterPipeVert();
     virtual void enterPipeHorz();
     virtual void getOnVine(Vine& grabbed);
@@ -328,6 +337,10 @@ protected:
     virtual void flagDelayTmrLsr();
     virtual void enterLevelExit();
     virtual bool animatesAtPoleFoot() const { return false; }
+
+    /// A death that throws it backwards, rising at that speed. It is for the caller to shorten the death
+    /// timer once it has landed.
+    void knockBack(double rise);
 
 private:
     bool touchedExit = false;

@@ -14,6 +14,9 @@ namespace {
 constexpr double FLAG_DELAY_TMR_DUR = 300;  // ms at the foot of the pole
 constexpr double MUSIC_DEL_TMR_DUR = 250;   // ms from walking off to the win music
 
+constexpr double KNOCK_BACK_SPEED = 150;         // px/s
+constexpr double DIE_TMR_DEL_NORMAL_MAX = 6000;  // ms, should it never land
+
 std::string winMusicOf(const CastMember& character)
 {
     return concat(character.name, "WinSnd");
@@ -47,6 +50,14 @@ void Character::initiateDeath()
         initiateNormalDeath();
 }
 
+void Character::knockBack(double rise)
+{
+    vx = -facing() * KNOCK_BACK_SPEED;
+    vy = -rise;
+    onGround = false;
+    eventMngr().startDieTmr(DIE_TMR_DEL_NORMAL_MAX);
+}
+
 void Character::initiatePitDeath()
 {
     eventMngr().startDieTmr(dieTmrDel);
@@ -62,7 +73,7 @@ void Character::slideDownFlagPole()
     scaleX = 1;
     vx = 0;
     vy = FlagPole::FLAG_DROP_SPEED;
-    nx = level->flagPole->hLft;
+    nx = level->flagPole->hMidX;
     enterLockedState(ST_FLAG_SLIDE);
     // A cloud that drifts by would carry it over the exit, and the level would never end.
     testPlatform = false;

@@ -20,6 +20,17 @@ std::string Character::currentPose() const
     return std::string(before(currentLabel(), PS_SEP_STR));
 }
 
+void Character::showPose(State state, std::string_view pose)
+{
+    setState(state);
+    setStopFrame(pose);
+}
+
+void Character::standOrFall()
+{
+    showPose(onGround ? ST_STAND : ST_JUMP, onGround ? "stand" : "jump");
+}
+
 void Character::moveToFrame(std::string_view pose)
 {
     if (!lockFrame)

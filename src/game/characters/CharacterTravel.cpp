@@ -63,6 +63,7 @@ void Character::activateWatchModeEnterPipe()
     btnMngr().relPlyrBtns();
     rhtBtn = true;
     vxMax = ENTER_PIPE_VX_MAX;
+    useEnterPipeVxMax = true;
 }
 
 void Character::startPipeTravel(PipeTravel travel, double endLine)

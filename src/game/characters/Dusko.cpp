@@ -4,7 +4,6 @@
 #include "graphics/DuskoTorso.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 #include "projectiles/DuskoBullet.h"
 
 namespace drov {
@@ -35,10 +34,9 @@ constexpr double TORSO_Y_DIF = 2;           // px
 constexpr double TORSO_Y_DIF_MOVING = 1;    // px more
 constexpr double CROUCH_DWN_Y = 2;          // px
 
-constexpr double DIE_BOOST = 300;                // px/s
-constexpr double DIE_TMR_DEL_NORMAL = 1500;      // ms after he lands or drops out of sight
-constexpr double DIE_TMR_DEL_NORMAL_MAX = 6000;  // ms, should he do neither
-constexpr double DIE_TMR_DEL_PIT = 2500;         // ms
+constexpr double DIE_BOOST = 300;            // px/s
+constexpr double DIE_TMR_DEL_NORMAL = 1500;  // ms after he lands or drops out of sight
+constexpr double DIE_TMR_DEL_PIT = 2500;     // ms
 
 constexpr Argb GILLS = 0xFFF83800;
 constexpr Argb SKIN = 0xFFFFCEC6;
@@ -135,8 +133,7 @@ void Dusko::chooseGroundPose()
     } else if (dwnBtn && !upBtn) {
         if (cState != ST_CROUCH)
             TD_TMR.stop();
-        setState(ST_CROUCH);
-        setStopFrame("crouch");
+        showPose(ST_CROUCH, "crouch");
     } else {
         setState(ST_STAND);
         showParts(upBtn ? "up" : "normal", "stand");
@@ -162,8 +159,7 @@ void Dusko::showParts(std::string_view torsoPose, std::string_view legsPose)
 
 void Dusko::startWalking()
 {
-    setState(ST_WALK);
-    setStopFrame("main");
+    showPose(ST_WALK, "main");
     torso.setPlayFrame("walk-1");
     legs.setPlayFrame("walk-1");
 }
@@ -204,7 +200,7 @@ void Dusko::moveToFrame(std::string_view pose)
 void Dusko::animate(AnimClock clock)
 {
     Character::animate(clock);
-    if (clock != mainAnimTmr || cState == ST_POWERING_UP || cState == ST_TAKE_DAMAGE)
+    if (clock != mainAnimTmr || stopUpdate || cState == ST_POWERING_UP || cState == ST_TAKE_DAMAGE)
         return;
     torso.animate();
     legs.animate();
@@ -346,7 +342,6 @@ void Dusko::enterPipeHorz()
 void Dusko::slideDownFlagPole()
 {
     Character::slideDownFlagPole();
-    nx = level->flagPole->hMidX;
     setStopFrame("slide");
 }
 
@@ -370,18 +365,18 @@ void Dusko::flagDelayTmrLsr()
 
 void Dusko::initiateNormalDeath()
 {
-    vx = -facing() * WALK_SPEED;
-    vy = -DIE_BOOST;
-    onGround = false;
+    knockBack(DIE_BOOST);
     setPlayFrame("dieStart");
     lockFrame = true;
     playSound(SoundNames::SFX_DUSKO_DIE);
-    eventMngr().startDieTmr(DIE_TMR_DEL_NORMAL_MAX);
 }
 
 void Dusko::initiatePitDeath()
 {
-    // Otherwise he was dead already, and has been thrown over an edge.
+    // A pit releases no keys, and the machine gun must not rattle on after the fall.
+    relAtkBtn();
+
+    // If he has not fallen in, he was dead already and has been thrown over an edge.
     if (fellInPit)
         playSound(SoundNames::SFX_DUSKO_DIE);
     dieTmrDel = fellInPit ? DIE_TMR_DEL_PIT : DIE_TMR_DEL_NORMAL;

@@ -3,7 +3,6 @@
 #include "ground/Ground.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 
 namespace drov {
 namespace {
@@ -13,15 +12,13 @@ constexpr double JUMP_PWR = 540;       // px/s
 constexpr double GRAVITY = 1400;       // px/s²
 constexpr double GRAVITY_WATER = 500;  // px/s²
 constexpr double FALL_MAX = 700;       // px/s
-constexpr double KNOCK_BACK = 150;     // px/s, when it dies
-constexpr double KNOCK_UP = 385;       // px/s
+constexpr double KNOCK_UP = 385;       // px/s, when it dies
 
 constexpr double FLIP_DUR = 400;            // ms
 constexpr double CANCEL_GRAPPLE_DUR = 250;  // ms
 constexpr double ATTACK_FRAME_DUR = 45;     // ms
 constexpr double CHARGE_DUR = 500;          // ms
 constexpr double DIE_TMR_DEL = 3800;        // ms from landing, or from a pit
-constexpr double DIE_TMR_DEL_MAX = 6000;    // ms, should it never land
 
 constexpr AnimClock WALK_ANIM_TMR = ANIM_MODERATE_TMR;
 
@@ -91,12 +88,6 @@ void Jurok::checkStateOnGround()
         }
         setState(ST_WALK);
     }
-}
-
-void Jurok::showPose(State state, std::string_view pose)
-{
-    setState(state);
-    setStopFrame(pose);
 }
 
 void Jurok::movePlayer()
@@ -207,20 +198,24 @@ void Jurok::slideDownFlagPole()
     dropEverything();
     Character::slideDownFlagPole();
     setPlayFrame("climbPoleStart");
-    nx = level->flagPole->hMidX;
     mainAnimTmr = CLIMB_ANIM_TMR;
+}
+
+void Jurok::getAxe()
+{
+    Character::getAxe();
+    // No key reaches it from now on, so it would hang there for good.
+    if (clinging())
+        detachFromWall();
 }
 
 void Jurok::initiateNormalDeath()
 {
     dropEverything();
-    vx = -facing() * KNOCK_BACK;
-    vy = -KNOCK_UP;
-    onGround = false;
+    knockBack(KNOCK_UP);
     setStopFrame("takeDamage");
     lockFrame = true;
     playSound(SoundNames::SFX_JUROK_TAKE_DAMAGE);
-    eventMngr().startDieTmr(DIE_TMR_DEL_MAX);
 }
 
 void Jurok::initiatePitDeath()

@@ -17,6 +17,7 @@ public:
     void pressJmpBtn() override;
     void springLaunch() override;
     void slideDownFlagPole() override;
+    void getAxe() override;
 
     // Walls: JurokClimbing.cpp
 
@@ -53,7 +54,6 @@ private:
     void initiateNormalDeath() override;
     void initiatePitDeath() override;
     void checkStateOnGround();
-    void showPose(State state, std::string_view pose);
     void startFlip();
     void dropEverything();
 

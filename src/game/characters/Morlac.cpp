@@ -4,7 +4,6 @@
 #include "ground/Ground.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 #include "projectiles/MorlacProjectile.h"
 
 namespace drov {
@@ -20,10 +19,9 @@ constexpr double GRAVITY_UNDER_WATER = 750;  // px/s²
 constexpr double FLAG_POLE_OFFSET = 20;   // px
 constexpr int HIT_DIST_OVER_OFFSET = 30;  // px
 
-constexpr double DIE_BOOST = 200;                // px/s
-constexpr double DIE_TMR_DEL_NORMAL_MAX = 6000;  // ms, in case he never lands
-constexpr double DIE_TMR_DEL_NORMAL = 1700;      // ms from the end of the kneel
-constexpr double DIE_TMR_DEL_PIT = 2500;         // ms
+constexpr double DIE_BOOST = 200;            // px/s
+constexpr double DIE_TMR_DEL_NORMAL = 1700;  // ms from the end of the kneel
+constexpr double DIE_TMR_DEL_PIT = 2500;     // ms
 constexpr int NUM_KNEEL_FRAMES = 3;
 
 constexpr std::array WHIP_DAMAGE{DamageValue::MORLAC_SHORT_WHIP, DamageValue::MORLAC_MORNING_STAR,
@@ -84,12 +82,10 @@ void Morlac::checkStateOnGround()
         if (shows("takeDamage"))
             holdPose("dieStart");
     } else if (dwnBtn) {
-        setState(ST_CROUCH);
-        setStopFrame("crouch");
+        showPose(ST_CROUCH, "crouch");
         justCrouched = true;
     } else if (vx == 0) {
-        setState(ST_STAND);
-        setStopFrame("stand");
+        showPose(ST_STAND, "stand");
     } else {
         setState(ST_WALK);
         if (lState != ST_WALK)
@@ -101,8 +97,7 @@ void Morlac::checkStateInAir()
 {
     if (cState == ST_ATTACK)
         return;
-    setState(ST_JUMP);
-    setStopFrame(vy < 0 && !attackedInAir ? "jump" : "stand");
+    showPose(ST_JUMP, vy < 0 && !attackedInAir ? "jump" : "stand");
 
     if (lastOnSpring && !onSpring) {
         takeHeldDirection();
@@ -229,8 +224,7 @@ void Morlac::checkAttackFrame()
 
 void Morlac::finishAttack(State state, std::string_view pose)
 {
-    setState(state);
-    setStopFrame(pose);
+    showPose(state, pose);
     ATK_DCT.clear();
 }
 
@@ -268,7 +262,7 @@ void Morlac::flash()
 void Morlac::slideDownFlagPole()
 {
     Character::slideDownFlagPole();
-    nx = level->flagPole->hMidX - FLAG_POLE_OFFSET;
+    nx -= FLAG_POLE_OFFSET;
     setStopFrame("slide");
     checkWhipReach();
 }
@@ -282,14 +276,11 @@ void Morlac::initiatePitDeath()
 
 void Morlac::initiateNormalDeath()
 {
-    vx = -facing() * WALK_SPEED;
-    vy = -DIE_BOOST;
+    knockBack(DIE_BOOST);
     lastVX = 0;
-    onGround = false;
     holdPose("takeDamage");
     checkFrameDuringStopAnim = true;
     playSound(SoundNames::SFX_MORLAC_HIT);
-    eventMngr().startDieTmr(DIE_TMR_DEL_NORMAL_MAX);
 }
 
 void Morlac::kneel()

@@ -2,7 +2,6 @@
 
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 #include "projectiles/OrvaneGuts.h"
 #include "projectiles/OrvaneShot.h"
 #include "utils/Strings.h"
@@ -89,8 +88,7 @@ void Orvane::checkStateOnGround()
 
     if (vx == 0) {
         STEP_TMR.stop();
-        setState(ST_STAND);
-        setStopFrame(concat(upBtn ? "upStand" : "stand", shoot ? "Shoot" : ""));
+        showPose(ST_STAND, concat(upBtn ? "upStand" : "stand", shoot ? "Shoot" : ""));
         return;
     }
     if (!STEP_TMR.running())
@@ -156,19 +154,11 @@ void Orvane::pressJmpBtn()
     Character::pressJmpBtn();
 }
 
-void Orvane::relJmpBtn()
-{
-    Character::relJmpBtn();
-    cutHop();
-}
-
 void Orvane::jump()
 {
     Character::jump();
     if (lftBtn || rhtBtn)
         flipStart = y - FLIP_HEIGHT_DIST;
-    jumped = true;
-    beginHop();
     playSound(SoundNames::SFX_ORVANE_JUMP);
 }
 
@@ -229,7 +219,7 @@ void Orvane::slideDownFlagPole()
 {
     Character::slideDownFlagPole();
     setStopFrame("slide");
-    nx = level->flagPole->hMidX - FLAG_POLE_OFFSET;
+    nx -= FLAG_POLE_OFFSET;
     // The timer that would lower the lantern never runs again.
     shoot = false;
 }
@@ -238,8 +228,7 @@ void Orvane::stopFlagPoleSlide()
 {
     Character::stopFlagPoleSlide();
     if (onGround) {
-        setState(ST_STAND);
-        setStopFrame("stand");
+        showPose(ST_STAND, "stand");
         return;
     }
     setState(ST_JUMP);

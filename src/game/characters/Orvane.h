@@ -24,7 +24,6 @@ public:
     void pressDwnBtn() override;
     void pressJmpBtn() override;
     void pressAtkBtn() override;
-    void relJmpBtn() override;
 
     bool roseFromLowPose() const override { return lState == ST_BALL; }
     bool canBumpBricks() const override { return cState != ST_BALL; }

@@ -122,18 +122,14 @@ void Pelko::checkStateOnGround()
     const bool stillSkids = cState == ST_SKID && ((vx >= 0 && lftBtn) || (vx <= 0 && rhtBtn));
 
     if (vx == 0 && !steering && !crouching) {
-        setState(ST_STAND);
-        setStopFrame(shoot ? "shoot" : "stand");
+        showPose(ST_STAND, shoot ? "shoot" : "stand");
     } else if (crouching) {
-        setState(ST_CROUCH);
-        setStopFrame("crouch");
+        showPose(ST_CROUCH, "crouch");
         justCrouched = true;
     } else if (startsSkid || stillSkids) {
-        setState(ST_SKID);
-        setStopFrame("skid");
+        showPose(ST_SKID, "skid");
     } else if ((pulledLeft || pulledRight) && !steering) {
-        setState(ST_STAND);
-        setStopFrame("stand");
+        showPose(ST_STAND, "stand");
     } else {
         walk();
     }
@@ -258,12 +254,6 @@ void Pelko::pressJmpBtn()
     Character::pressJmpBtn();
 }
 
-void Pelko::relJmpBtn()
-{
-    Character::relJmpBtn();
-    cutHop();
-}
-
 void Pelko::jump()
 {
     onGround = false;
@@ -313,12 +303,6 @@ void Pelko::hitEnemy(Enemy& enemy, Side side)
     if (enemy.sparesSeaFloor && onGround && ny == SEA_FLOOR_Y)
         return;
     Character::hitEnemy(enemy, side);
-}
-
-void Pelko::activateWatchModeEnterPipe()
-{
-    Character::activateWatchModeEnterPipe();
-    useEnterPipeVxMax = true;
 }
 
 void Pelko::enterPipeVert()

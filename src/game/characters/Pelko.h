@@ -17,13 +17,11 @@ public:
 
     void pressJmpBtn() override;
     void pressAtkBtn() override;
-    void relJmpBtn() override;
 
     void groundOnSide(Ground* ground, Side side) override;
     bool roseFromLowPose() const override { return false; }
     bool breaksBricksWithHead() const override { return grown(); }
 
-    void activateWatchModeEnterPipe() override;
     void slideDownFlagPole() override;
     void stopFlagPoleSlide() override;
     void getAxe() override;
@@ -59,7 +57,6 @@ private:
     double fx = 0;      ///< the share of his speed that the ground leaves him after a second
     double floorY = 0;  ///< where he last stood
     bool justCrouched = false;
-    bool useEnterPipeVxMax = false;
 
     // Fireballs, growing and shrinking: PelkoPower.cpp
 

@@ -1,7 +1,6 @@
 #include "characters/Pelko.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 
 namespace drov {
 namespace {
@@ -50,7 +49,6 @@ void Pelko::slideDownFlagPole()
     Character::slideDownFlagPole();
     setPlayFrame("climbStart");
     mainAnimTmr = ANIM_MIN_FAST_TMR;
-    nx = level->flagPole->hMidX;
     // The timer that would lower his arm never runs again.
     shoot = false;
 }

@@ -4,7 +4,6 @@
 #include "enemies/Enemy.h"
 #include "level/Level.h"
 #include "managers/EventManager.h"
-#include "pickups/FlagPole.h"
 #include "projectiles/TavrinBoomerang.h"
 #include "projectiles/TavrinSwordProjectile.h"
 
@@ -92,19 +91,6 @@ void Tavrin::pressJmpBtn()
     Character::pressJmpBtn();
 }
 
-void Tavrin::jump()
-{
-    Character::jump();
-    jumped = true;
-    beginHop();
-}
-
-void Tavrin::relJmpBtn()
-{
-    Character::relJmpBtn();
-    cutHop();
-}
-
 // Poses
 
 void Tavrin::checkState()
@@ -159,12 +145,6 @@ void Tavrin::holdThrust(Thrust direction, std::string_view windUp, std::string_v
     const bool woundUp = shows(windUp) || shows(strike);
     thrust = woundUp ? direction : Thrust::None;
     setStopFrame(woundUp ? strike : windUp);
-}
-
-void Tavrin::standOrFall()
-{
-    setState(onGround ? ST_STAND : ST_JUMP);
-    setStopFrame(onGround ? "stand" : "jump");
 }
 
 void Tavrin::checkFrame()
@@ -312,7 +292,6 @@ void Tavrin::slideDownFlagPole()
 {
     lowerSword();
     Character::slideDownFlagPole();
-    nx = level->flagPole->hMidX;
     setPlayFrame("climbStart");
 }
 

@@ -15,7 +15,6 @@ public:
     void pressJmpBtn() override;
     void pressAtkBtn() override;
     void pressSpcBtn() override;
-    void relJmpBtn() override;
     void relUpBtn() override;
     void relDwnBtn() override;
 
@@ -28,7 +27,6 @@ private:
 
     void setStats() override;
     void movePlayer() override;
-    void jump() override;
     void checkState() override;
     void groundAbove(Ground& ground) override;
     bool landsOnHiddenBlocks() const override { return thrust == Thrust::Down; }
@@ -36,7 +34,6 @@ private:
     void chooseGroundPose();
     void chooseAirPose();
     void holdThrust(Thrust direction, std::string_view windUp, std::string_view strike);
-    void standOrFall();
     void checkFrame() override;
     void checkAttackFrame();
 

@@ -82,8 +82,7 @@ void Zintar::checkState()
         else
             standOrWalk();
     } else {
-        setState(ST_JUMP);
-        setStopFrame(shoot() ? "jumpShoot" : "jump");
+        showPose(ST_JUMP, shoot() ? "jumpShoot" : "jump");
         dampRise(RISE_BRAKING);
     }
     if (!sliding())
@@ -122,12 +121,6 @@ void Zintar::movePlayer()
         vxMax = ENTER_PIPE_VX_MAX;
 }
 
-void Zintar::activateWatchModeEnterPipe()
-{
-    Character::activateWatchModeEnterPipe();
-    useEnterPipeVxMax = true;
-}
-
 void Zintar::pressLftBtn()
 {
     Character::pressLftBtn();
@@ -158,19 +151,6 @@ void Zintar::pressJmpBtn()
     else if (onGround && !(sliding() && ceilingAboveSlide))
         jump();
     Character::pressJmpBtn();
-}
-
-void Zintar::relJmpBtn()
-{
-    Character::relJmpBtn();
-    cutHop();
-}
-
-void Zintar::jump()
-{
-    Character::jump();
-    jumped = true;
-    beginHop();
 }
 
 void Zintar::landOnGround()

@@ -21,8 +21,6 @@ public:
     void pressLftBtn() override;
     void pressRhtBtn() override;
     void pressJmpBtn() override;
-    void relJmpBtn() override;
-    void activateWatchModeEnterPipe() override;
     bool breaksBricksWithHead() const override { return pState > DEF_PS; }
 
     // The slide: ZintarSlide.cpp
@@ -48,7 +46,6 @@ private:
     void animate(AnimClock clock) override;
     void checkState() override;
     void movePlayer() override;
-    void jump() override;
     void landOnGround() override;
     void checkFrame() override;
     std::string getParFrame(std::string_view pose) const override;
@@ -92,7 +89,6 @@ private:
 
     ZintarHead& head;
     ObjectTimer STEP_TMR;
-    bool useEnterPipeVxMax = false;
 
     double slideEndX = 0;
     bool stopSlide = false;  ///< the slide ends as soon as there is room to stand

@@ -4,7 +4,6 @@
 #include "level/Level.h"
 #include "managers/EventManager.h"
 #include "managers/TutorialManager.h"
-#include "pickups/FlagPole.h"
 #include "projectiles/ZintarParticle.h"
 
 namespace drov {
@@ -85,7 +84,6 @@ void Zintar::slideDownFlagPole()
     // The base halts every timer for good, which would leave the cannon raised all the way to the exit.
     shootTmr.stop();
     Character::slideDownFlagPole();
-    nx = level->flagPole->hMidX;
     setPlayFrame("climbStart");
     head.setStopFrame("climb");
 }
@@ -93,8 +91,7 @@ void Zintar::slideDownFlagPole()
 void Zintar::stopFlagPoleSlide()
 {
     Character::stopFlagPoleSlide();
-    setState(onGround ? ST_STAND : ST_JUMP);
-    setStopFrame(onGround ? "stand" : "jump");
+    standOrFall();
 }
 
 void Zintar::flagDelayTmrLsr()
@@ -108,7 +105,7 @@ void Zintar::initiateNormalDeath()
 {
     stopUpdate = stopAnim = stopHit = true;
     playSound(SoundNames::SFX_ZINTAR_DIE);
-    after(ZintarParticle::PARTICLE_SEP_TMR_DEL, [this, feathers = ZintarParticle::burst(*level)] {
+    after(ZintarParticle::PARTICLE_SEP_TMR_DEL, [this, feathers = ZintarParticle::spawnAll(*level)] {
         visible = false;
         eventMngr().startDieTmr(dieTmrDel);
         for (ZintarParticle* feather : feathers) {

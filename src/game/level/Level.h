@@ -198,6 +198,7 @@ private:
     Connection enterFrame;
     bool offsetDT = false;  ///< the next tick reuses the last step, since time has passed without it
     bool beaten = false;
+    bool playerHeldPose = false;  ///< when `freezePlayer` stopped it
 };
 
 }

@@ -105,13 +105,16 @@ void Level::freezeGameDeath()
 void Level::freezePlayer()
 {
     gsMngr().setGameState(GameStates::FREEZE_PLAYER);
+    playerHeldPose = player->stopAnim;
     setStopped(*player, true);
 }
 
 void Level::unfreezePlayer()
 {
     gsMngr().unlockAndSet(GameStates::PLAY);
-    setStopped(*player, false);
+    player->stopHit = player->stopUpdate = false;
+    // A pose that it was holding would run on into whatever frames follow it.
+    player->stopAnim &= playerHeldPose;
 }
 
 void Level::pauseMainTmrs()

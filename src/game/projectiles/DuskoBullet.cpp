@@ -28,7 +28,6 @@ constexpr double DIAG_SPR_SEP = 50;      // px/s on each axis, across a diagonal
 constexpr double SPREAD_OFFSET = 6;      // px by which each starts behind its inner neighbour
 constexpr double SPREAD_GROWTH = 0.018;  // of its size, each tick
 constexpr double SPREAD_MAX_SCALE = 1.6;
-constexpr double BURST_FOR = 50;  // ms
 
 struct Muzzle {
     double ahead;  // px from his middle
@@ -115,10 +114,8 @@ void DuskoBullet::confirmedHit(IAttackable& target)
 void DuskoBullet::blowUp()
 {
     gotoAndStop("end");
-    vx = vy = 0;
-    stopHit = stopUpdate = true;
     scaleX = scaleY = 1;
-    after(BURST_FOR, [this] { destroy(); });
+    burst();
 }
 
 }

@@ -1,6 +1,7 @@
 #include "projectiles/JurokProjectile.h"
 
 #include "characters/Jurok.h"
+#include "customClasses/MCAnimator.h"
 #include "data/DamageValue.h"
 #include "enemies/Enemy.h"
 #include "ground/Ground.h"
@@ -122,8 +123,7 @@ void JurokProjectile::hitCharacter(Character&, Side)
 
 void JurokProjectile::checkFrame()
 {
-    if (shows(big ? "starBigEnd" : "starSmallEnd"))
-        gotoAndStop(big ? "starBigStart" : "starSmallStart");
+    MCAnimator::wrap(*this, big ? "starBigStart" : "starSmallStart", big ? "starBigEnd" : "starSmallEnd");
 }
 
 }

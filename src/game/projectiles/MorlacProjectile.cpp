@@ -1,6 +1,5 @@
 #include "projectiles/MorlacProjectile.h"
 
-#include "characters/Character.h"
 #include "data/DamageValue.h"
 #include "interfaces/IAttackable.h"
 #include "level/Level.h"
@@ -30,9 +29,7 @@ MorlacProjectile::MorlacProjectile(bool fromCrouch) : Projectile("MorlacProjecti
     destroyOffScreen = false;
     dosLft = dosRht = dosBot = true;
 
-    scaleX = player->scaleX;
-    moveTo(player->nx + facing() * X_OFFSET, player->ny - (fromCrouch ? Y_OFFSET_CROUCH : Y_OFFSET_STAND));
-    vx = facing() * X_SPEED;
+    launch(X_OFFSET, fromCrouch ? Y_OFFSET_CROUCH : Y_OFFSET_STAND, X_SPEED);
     vy = -VERTICAL_THROW_POWER;
     playSound(SoundNames::SFX_MORLAC_AXE);
 }

@@ -30,7 +30,6 @@ constexpr double SHORT_BEAM_RANGE = 100;  // px
 constexpr double WAVE_AMPLITUDE = 30;     // px
 constexpr double WAVE_SPEED = 25;         // rad/s
 constexpr double POINTING_UP = 270;       // degrees
-constexpr double BURST_FOR = 50;          // ms
 
 }
 
@@ -102,12 +101,10 @@ void OrvaneShot::confirmedHit(IAttackable& target)
 
 void OrvaneShot::blowUp()
 {
-    if (std::exchange(stopHit, true))
+    if (stopHit)
         return;
     gotoAndStop(currentFrame() + 1);
-    vx = vy = 0;
-    stopUpdate = true;
-    after(BURST_FOR, [this] { destroy(); });
+    burst();
 }
 
 void OrvaneShot::cleanUp()

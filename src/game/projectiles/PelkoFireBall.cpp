@@ -1,9 +1,9 @@
 #include "projectiles/PelkoFireBall.h"
 
-#include "characters/Character.h"
 #include "data/DamageValue.h"
 #include "enemies/Enemy.h"
 #include "ground/Ground.h"
+#include "sound/SoundNames.h"
 
 namespace drov {
 namespace {
@@ -25,9 +25,7 @@ PelkoFireBall::PelkoFireBall() : Projectile("PelkoFireBall", Origin::Player)
     gravity = GRAVITY;
     setState(ST_NORMAL);
 
-    scaleX = player->scaleX;
-    moveTo(player->nx + facing() * X_OFFSET, player->ny - Y_OFFSET);
-    vx = facing() * X_SPEED;
+    launch(X_OFFSET, Y_OFFSET, X_SPEED);
     vy = vyMaxPsv = VY_MAX_PSV;
     playSound(SoundNames::SFX_PELKO_FIREBALL);
 }

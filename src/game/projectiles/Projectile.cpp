@@ -5,6 +5,11 @@
 #include "level/Level.h"
 
 namespace drov {
+namespace {
+
+constexpr double BURST_FOR = 50;  // ms
+
+}
 
 Projectile::Projectile(std::string_view clipName, Origin origin)
     : AnimatedObject(clipName, Kind::Projectile), projOrigin(origin)
@@ -18,6 +23,20 @@ void Projectile::initiate()
     // A shot that starts in a wall must not get through it.
     if (!stopHit)
         level->collisions.checkCollisions(*this);
+}
+
+void Projectile::launch(double ahead, double above, double speed)
+{
+    scaleX = player->facing();
+    moveTo(player->nx + facing() * ahead, player->ny - above);
+    vx = facing() * speed;
+}
+
+void Projectile::burst()
+{
+    vx = vy = 0;
+    stopHit = stopUpdate = true;
+    after(BURST_FOR, [this] { destroy(); });
 }
 
 Partners Projectile::partners() const

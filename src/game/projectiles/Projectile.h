@@ -46,6 +46,12 @@ protected:
     void hitGround(Ground& /*ground*/, Side /*side*/) override {}
     void checkDosSides() override;
 
+    /// Sends it off the way that the player faces, from that many px ahead of and above the player's feet.
+    void launch(double ahead, double above, double speed);
+
+    /// It has struck: it stays where it is, harmless, for just long enough to be seen.
+    void burst();
+
     /// Whether the target of a confirmed hit is an enemy that felt it and lives.
     static bool onlyWounded(IAttackable& target);
 };

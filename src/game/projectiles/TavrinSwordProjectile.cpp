@@ -1,8 +1,9 @@
 #include "projectiles/TavrinSwordProjectile.h"
 
-#include "characters/Character.h"
+#include "customClasses/MCAnimator.h"
 #include "data/DamageValue.h"
 #include "level/Level.h"
+#include "sound/SoundNames.h"
 
 namespace drov {
 namespace {
@@ -23,9 +24,7 @@ TavrinSwordProjectile::TavrinSwordProjectile() : Projectile("TavrinSwordProjecti
     defyGrav = enemyStunner = true;
     damageAmt = DamageValue::TAVRIN_SHOOTING_SWORD;
     mainAnimTmr = ANIM_FAST_TMR;
-    scaleX = player->facing();
-    vx = facing() * BEAM_SPEED;
-    moveTo(player->nx + facing() * X_OFFSET, player->ny - Y_OFFSET);
+    launch(X_OFFSET, Y_OFFSET, BEAM_SPEED);
     playSound(SoundNames::SFX_TAVRIN_SHOOT_SWORD);
 }
 
@@ -40,8 +39,7 @@ void TavrinSwordProjectile::confirmedHit(IAttackable& target)
 
 void TavrinSwordProjectile::checkFrame()
 {
-    if (shows("end"))
-        setPlayFrame("start");
+    MCAnimator::wrap(*this, "start", "end");
 }
 
 TavrinSwordProjectileExplosion::TavrinSwordProjectileExplosion(const TavrinSwordProjectile& beam,
@@ -67,8 +65,7 @@ void TavrinSwordProjectileExplosion::updateStats()
 
 void TavrinSwordProjectileExplosion::checkFrame()
 {
-    if (shows("end"))
-        setPlayFrame("start");
+    MCAnimator::wrap(*this, "start", "end");
 }
 
 }

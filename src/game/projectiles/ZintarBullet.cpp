@@ -48,15 +48,7 @@ ZintarBullet::ZintarBullet(ZintarCharge::Strength strength) : Projectile("Zintar
     defyGrav = enemyWhiteFlasher = true;
     gotoAndStop(concat(type.name, type.clock == NO_ANIM_TMR ? "" : "Start"));
     playSound(type.sound);
-    setDir();
-}
-
-void ZintarBullet::setDir()
-{
-    scaleX = player->scaleX;
-    vx = facing() * SPEED;
-    moveTo(player->nx + facing() * X_OFS,
-           player->ny - (player->onGround ? Y_PAD_BOT_ON_GROUND : Y_PAD_BOT_OFF_GROUND));
+    launch(X_OFS, player->onGround ? Y_PAD_BOT_ON_GROUND : Y_PAD_BOT_OFF_GROUND, SPEED);
 }
 
 void ZintarBullet::confirmedHit(IAttackable& target)

@@ -14,7 +14,6 @@ public:
     void confirmedHit(IAttackable& target) override;
 
 private:
-    void setDir();
     void checkFrame() override;
 
     std::string_view loopName;

@@ -1,6 +1,7 @@
 #include "projectiles/ZintarParticle.h"
 
 #include "characters/Character.h"
+#include "customClasses/MCAnimator.h"
 #include "level/Level.h"
 
 namespace drov {
@@ -16,7 +17,7 @@ constexpr Point OUTER_DIRS[]{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, 
 
 }
 
-std::vector<Weak<ZintarParticle>> ZintarParticle::burst(Level& level)
+std::vector<Weak<ZintarParticle>> ZintarParticle::spawnAll(Level& level)
 {
     std::vector<Weak<ZintarParticle>> all;
     for (const Point dir : INNER_DIRS)
@@ -44,8 +45,7 @@ void ZintarParticle::separate()
 
 void ZintarParticle::checkFrame()
 {
-    if (shows("end"))
-        gotoAndStop("start");
+    MCAnimator::wrap(*this, "start", "end");
 }
 
 }

@@ -163,6 +163,18 @@ TEST(Dusko, HeldMachineGunWaitsForRoomAndFallsSilentWhenHeIsHurt)
     EXPECT_EQ(game.count<DuskoBullet>(), 0);
 }
 
+TEST(Dusko, MachineGunFallsSilentInAPit)
+{
+    Playtest game({" P", "#  #"}, "dusko", 2);
+    game.press(Key::Attack);
+    ASSERT_TRUE(game.waitUntil([&] { return game.player().dead; }));
+    ASSERT_TRUE(game.heard(SFX_DUSKO_MACHINE_GUN));
+    game.wait(100);
+    game.sounds.clear();
+    game.wait(2000);
+    EXPECT_THAT(game.sounds, testing::IsEmpty());
+}
+
 TEST(Dusko, ProneShotsPassThroughWallsAndSoundOnlyWhileTheyWound)
 {
     Playtest game({" P  #     t", "#"}, "dusko");
