@@ -63,6 +63,7 @@ protected:
         game.place(foot.x, foot.y - 2);
         game.level().camera.jumpToPlayer();
         game.player().takeNoDamage = true;
+        game.wait(100);
     }
 
     void expectArrivalIn(const std::string& area)

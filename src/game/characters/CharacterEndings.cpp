@@ -64,6 +64,8 @@ void Character::slideDownFlagPole()
     vy = FlagPole::FLAG_DROP_SPEED;
     nx = level->flagPole->hLft;
     enterLockedState(ST_FLAG_SLIDE);
+    // A cloud that drifts by would carry it over the exit, and the level would never end.
+    testPlatform = false;
     defyGrav = true;
 }
 

@@ -21,9 +21,6 @@ public:
 
     void initiate();
 
-    /// The character number under the cursor.
-    int selection() const { return cSel; }
-
     void pressLftBtn() override { moveCursor(ACTION_LEFT); }
     void pressRhtBtn() override { moveCursor(ACTION_RIGHT); }
     void pressUpBtn() override { moveCursor(ACTION_UP); }
@@ -44,7 +41,7 @@ private:
     std::array<DisplayObject*, Cast::NUM_SELECTABLE> nameTxts{};
 
     TopScreenText& tsTxt;
-    int cSel = 0;
+    int cSel = 0;                       ///< the character number under the cursor
     std::unique_ptr<ConfirmPose> pose;  ///< once a hero is confirmed
 
     TDCalculator timeStep;

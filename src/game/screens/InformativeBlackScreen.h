@@ -18,8 +18,6 @@ public:
 
     explicit InformativeBlackScreen(std::string_view screenType);
 
-    const std::string_view screenType;
-
     void initiate();
 
     // Keys reach it only while it asks whether to continue.
@@ -38,6 +36,7 @@ private:
     void switchAnswer();
     void takeAnswer();
 
+    const std::string_view screenType;
     CustomTimer durTmr;
     bool selectingYes = true;
 };

@@ -285,10 +285,9 @@ TEST(EveryCharacter, AStarKnocksOutWhatItTouchesForTwelveSeconds)
     forEveryHero([](const Hero& hero) {
         Play game(hero, area({" P    t", "#"}));
         game.give(create<Star>());
-        const Enemy& enemy = game.first<Enemy>();
         ASSERT_TRUE(game.waitUntil([&] { return game.player().starPwr; }, 100));
         game.wait(2500);
-        EXPECT_TRUE(enemy.dying());
+        EXPECT_EQ(game.count<Enemy>(), 0);
         EXPECT_EQ(game.player().pState, hero.power);
 
         game.wait(9400);
@@ -424,7 +423,7 @@ TEST(EveryCharacter, LosesOneLifeAndItsPowerInAPitOrWhenTimeRunsOut)
             ASSERT_TRUE(game.waitUntil([&] { return statMngr().numLives() != lives; }, 7000));
             EXPECT_TRUE(game.heard(std::string(hero.cast.name) + "DieSnd"));
             EXPECT_EQ(statMngr().numLives(), lives - 1);
-            game.wait(100);
+            ASSERT_TRUE(game.waitUntil([] { return !Level::levelInstance; }));
             EXPECT_EQ(statMngr().pStateVec[hero.cast.num], 1);
         }
     });

@@ -42,6 +42,13 @@ TEST(FlagPole, TimeBecomesPointsAndItsLastDigitFireworksBeforeTheNextLevel)
     }
 }
 
+TEST(FlagPole, ACloudDoesNotCarryTheCharacterPastTheExit)
+{
+    Playtest game(TestArea{{" P", " =", "", "", "      F     E  ", "#"},
+                           {{'=', {.object = "platformCloud&&width=8"}}}});
+    EXPECT_TRUE(game.waitUntil([&] { return statMngr().curLev == "1-2a"; }, 20000));
+}
+
 TEST(Countdown, HurriesAt99AndKillsAt0AndWaitsWhileTheGameIsPaused)
 {
     Playtest game(TestLevel{.areas = {{{"P", "#"}}}, .time = 101}, "pelko", 3);

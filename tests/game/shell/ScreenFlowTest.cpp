@@ -84,19 +84,20 @@ TEST(ScreenFlow, TheNewVersionIsRecommendedAfterTheFirstCompletedLevelOnly)
     EXPECT_EQ(game.box(), "");
 }
 
-/// Puts the player on the axe of one of the game's own castles.
-void takeTheAxe(Shell& game)
+/// A castle whose hero starts past the boss, next to the axe.
+TestLevel castle(const std::string& id)
 {
-    game.player().starPwr = true;
-    game.place(game.level().gravokAxe->x, game.level().gravokAxe->y);
-    game.level().camera.jumpToPlayer();
+    const TestArea area{
+        .rows = {"     G      PA                  ", "#__________#####################"},
+        .legend = {{'_', {"gravokBridge"}}, {'A', {.object = "gravokAxe"}}, {'G', {.object = "enemyGravok"}}},
+        .music = "dungeon"};
+    return {.areas = {area}, .id = id};
 }
 
 TEST(CastleEnding, ThanksTheHeroAndLeadsToTheNextWorld)
 {
-    Shell game;
-    game.start("1-4", "tavrin", 1);
-    takeTheAxe(game);
+    Shell game(castle("1-4"), "tavrin");
+    game.hold(Key::Right, 500);
     ASSERT_TRUE(awaitText(game, "Thank you Tavrin!", 20000));
     EXPECT_FALSE(awaitText(game, "The one you seek is held farther on!", 1450));
     EXPECT_TRUE(awaitText(game, "The one you seek is held farther on!", 100));
@@ -107,10 +108,10 @@ TEST(CastleEnding, ThanksTheHeroAndLeadsToTheNextWorld)
 
 TEST(CastleEnding, TheLastRollsTheCreditsAndReturnsToATitleThatWorks)
 {
-    Shell game;
+    Shell game(castle("8-4"));
     game.settings.makerUrl = "maker.invalid";
     game.start("8-4", "pelko", 1);
-    takeTheAxe(game);
+    game.hold(Key::Right, 500);
     ASSERT_TRUE(awaitText(game, "Your quest is over.", 20000));
     game.wait(2550);
     EXPECT_EQ(sndMngr().bgmName(), "GameEndingSnd");

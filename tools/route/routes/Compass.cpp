@@ -17,6 +17,11 @@ int numberOf(Cell cell)
     return cell.digit("number=");
 }
 
+double middleOf(int tile)
+{
+    return (tile + 0.5) * TILE_SIZE;
+}
+
 bool isEntry(Cell cell)
 {
     return cell.has("pipeTransporterGlobal") && !cell.has("End");
@@ -49,38 +54,50 @@ void Compass::readArea(const LevelData& levels, const std::string& levelId, char
 void Compass::link()
 {
     for (const auto& [letter, area] : areas) {
-        const auto cellAt = [&area = area](const Tile& tile) {
-            return area.data.pickups[tile.row][tile.column];
+        const auto axes = find(letter, [](Cell c) { return c.has("gravokAxe"); });
+        const auto exits = find(letter, [](Cell c) { return c.has("levelExit"); });
+        std::ranges::copy(axes.empty() ? exits : axes, back_inserter(goals));
+        linkPipes(letter);
+        linkTeleporters(letter);
+    }
+}
+
+void Compass::linkPipes(char letter)
+{
+    for (const Tile& entry : find(letter, [](Cell c) { return isEntry(c) && c.destination().size() == 1; })) {
+        const Cell pipe = objectAt(entry);
+        const char to = pipe.destination() == "0" ? letter : pipe.destination()[0];
+        const int exit = numberOf(pipe);
+        const auto arrives = [&](Cell c) {
+            return exit == 0 ? c.has("playerStart") : c.has("VertEnd") && numberOf(c) == exit;
         };
-        std::ranges::copy(find(letter, [](Cell c) { return c.has("gravokAxe"); }), back_inserter(goals));
-        if (find(letter, [](Cell c) { return c.has("gravokAxe"); }).empty())
-            std::ranges::copy(find(letter, [](Cell c) { return c.has("levelExit"); }), back_inserter(goals));
+        for (const Tile& arrival : find(to, arrives))
+            waysInto.emplace(Tile{to, arrival.row - (exit == 0 ? 0 : 1), arrival.column}, entry);
+    }
+}
 
-        for (const Tile& entry :
-             find(letter, [](Cell c) { return isEntry(c) && c.destination().size() == 1; })) {
-            const Cell pipe = cellAt(entry);
-            const char to = pipe.destination() == "0" ? letter : pipe.destination()[0];
-            const int exit = numberOf(pipe);
-            const auto arrives = [&](Cell c) {
-                return exit == 0 ? c.has("playerStart") : c.has("VertEnd") && numberOf(c) == exit;
-            };
-            for (const Tile& arrival : find(to, arrives))
-                waysInto.emplace(Tile{to, arrival.row - (exit == 0 ? 0 : 1), arrival.column}, entry);
-        }
+void Compass::linkTeleporters(char letter)
+{
+    for (int number = 0; number <= 9; ++number) {
+        const auto cells = [&](std::string_view kind) {
+            return find(letter, [&](Cell c) { return c.has(kind) && numberOf(c) == number; });
+        };
+        const auto starts = cells("teleporterStart");
+        const auto checkpoints = cells("teleporterCheckPoint");
+        if (starts.empty())
+            continue;
 
-        for (const Tile& start : find(letter, [](Cell c) { return c.has("teleporterStart"); })) {
-            const auto ofItsNumber = [&, letter = letter](std::string_view kind) {
-                return find(letter,
-                            [&](Cell c) { return c.has(kind) && numberOf(c) == numberOf(cellAt(start)); });
-            };
-            const auto column = ofItsNumber("teleporterStart");
-            const int endColumn = ofItsNumber("teleporterEnd").at(0).column;
-            for (int row = start.row; row <= column.back().row; ++row) {
-                waysInto.emplace(Tile{letter, row, endColumn}, Tile{letter, row, start.column});
-                if (ofItsNumber("teleporterCheckPoint").empty())
-                    deadEnds.push_back({letter, row, start.column});
-            }
+        const int endColumn = cells("teleporterEnd").at(0).column;
+        for (Tile start = starts.front(); start.row <= starts.back().row; ++start.row) {
+            waysInto.emplace(Tile{letter, start.row, endColumn}, start);
+            if (checkpoints.empty())
+                deadEnds.push_back(start);
         }
+        for (const Tile& point : checkpoints)
+            gates.push_back({letter,
+                             {middleOf(point.column), middleOf(point.row)},
+                             middleOf(starts[0].column),
+                             middleOf(endColumn)});
     }
 }
 
@@ -158,6 +175,22 @@ Compass::Tile Compass::tileOf(const Place& place)
 double Compass::distance(const Place& place) const
 {
     return distanceOf(tileOf(place)) - heading(place) * std::fmod(place.feet.x, TILE_SIZE);
+}
+
+double Compass::detour(const Place& place, const std::vector<Rect>& touched) const
+{
+    double longest = 0;
+    for (const Gate& gate : gates) {
+        if (gate.area != place.area)
+            continue;
+        const bool passed =
+            std::ranges::any_of(touched, [&](const Rect& column) { return column.contains(gate.at); });
+        if (gate.endX < gate.startX && passed)
+            longest = std::max(longest, gate.startX - gate.endX);
+        else if (gate.endX > gate.startX && !passed && place.feet.x < gate.endX - 2 * TILE_SIZE)
+            longest = std::max(longest, 2 * (place.feet.x - gate.at.x));
+    }
+    return longest;
 }
 
 int Compass::heading(const Place& place) const

@@ -28,16 +28,15 @@ std::uint32_t hashOf(std::initializer_list<double> numbers)
     return hash;
 }
 
-/// Which of a maze's checkpoints have been passed.
-double checkpoints()
+std::vector<Rect> touchedCheckpoints()
 {
-    std::uint32_t passed = 0;
+    std::vector<Rect> touched;
     for (AnimatedObject& object : Level::levelInstance->AO_DCT) {
         if (object.hitDistOver != 0 && object.is<Teleporter>()
             && object.as<Teleporter>()->isTouchedCheckPoint())
-            passed = hashOf({1.0 * passed, object.x});
+            touched.push_back(object.boundsRect());
     }
-    return passed;
+    return touched;
 }
 
 /// Whether the player could stay for a moment where it is.
@@ -140,11 +139,14 @@ Logbook::Spot Search::spot() const
 {
     const Character& player = *Level::levelInstance->player;
     const auto [area, feet] = whereabouts();
-    const double maze = checkpoints();
+    const auto touched = touchedCheckpoints();
+    double maze = 0;
+    for (const Rect& column : touched)
+        maze += column.x + column.y;
     return {hashOf({1.0 * area, feet.x / SPOT_SIZE, feet.y / SPOT_SIZE, player.vx / SPEED_BAND,
                     1.0 * player.onPlatform, maze}),
             hashOf({1.0 * area, feet.x / REGION_SIZE, feet.y / REGION_SIZE, maze}),
-            compass.distance({area, feet}), area, feet};
+            compass.distance({area, feet}) + compass.detour({area, feet}, touched), area, feet};
 }
 
 }
