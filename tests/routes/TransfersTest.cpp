@@ -58,7 +58,8 @@ protected:
     void startAt(const std::string& area, const CastMember& hero, Point foot)
     {
         game.start(area, hero.key, 2);
-        game.waitUntil([] { return gsMngr().playing(); }, 100);
+        if (game.level().watchModeOverrideVine)
+            game.waitUntil([] { return gsMngr().playing(); });
         // A little above the ground, which is on screen only after the next tick.
         game.place(foot.x, foot.y - 2);
         game.level().camera.jumpToPlayer();

@@ -2,7 +2,6 @@
 
 #include "level/Level.h"
 #include "pickups/PipeTransporter.h"
-#include "utils/Strings.h"
 
 namespace drov {
 namespace {
@@ -15,21 +14,6 @@ constexpr double STAR_PWR_TMR_2_DUR = 1200;  // ms of slow flashing
 constexpr double STAR_PWR_TMR_3_DUR = 1300;  // ms more, without the music
 constexpr double FIRST_BUBBLE = 500;         // ms
 constexpr double STUCK_IN_WALL_SHIFT = 3;    // px a step
-
-struct Button {
-    bool Character::*held;
-    void (Character::*release)();
-};
-
-constexpr std::array<Button, 7> BUTTONS{{
-    {&Character::upBtn, &Character::relUpBtn},
-    {&Character::dwnBtn, &Character::relDwnBtn},
-    {&Character::lftBtn, &Character::relLftBtn},
-    {&Character::rhtBtn, &Character::relRhtBtn},
-    {&Character::atkBtn, &Character::relAtkBtn},
-    {&Character::jmpBtn, &Character::relJmpBtn},
-    {&Character::spcBtn, &Character::relSpcBtn},
-}};
 
 }
 
@@ -68,12 +52,6 @@ void Character::setStats()
     setStopFrame("stand");
     cState = ST_STAND;
     AnimatedObject::setStats();
-}
-
-void Character::changePwrState()
-{
-    if (const std::string pose = currentPose(); getLabNum(pose) != 0)
-        moveToFrame(pose);
 }
 
 void Character::updateStats()
@@ -219,7 +197,7 @@ void Character::dampRise(double friction)
 
 void Character::pressDwnBtn()
 {
-    dwnBtn = true;
+    HeldButtons::pressDwnBtn();
     if (onGround && onPipeVert)
         enterPipeVert();
 }
@@ -231,64 +209,14 @@ void Character::pressJmpBtn()
 
 void Character::relLftBtn()
 {
-    lftBtn = false;
+    HeldButtons::relLftBtn();
     exitVine |= cState == ST_VINE;
 }
 
 void Character::relRhtBtn()
 {
-    rhtBtn = false;
+    HeldButtons::relRhtBtn();
     exitVine |= cState == ST_VINE;
-}
-
-void Character::setPauseBtns()
-{
-    for (std::size_t i = 0; i < BUTTONS.size(); ++i)
-        heldAtPause[i] = this->*BUTTONS[i].held;
-}
-
-void Character::relPauseBtns()
-{
-    for (std::size_t i = 0; i < BUTTONS.size(); ++i) {
-        if (heldAtPause[i] && !(this->*BUTTONS[i].held))
-            (this->*BUTTONS[i].release)();
-    }
-}
-
-std::string Character::labelOf(std::string_view pose, int pState, bool hasPState2)
-{
-    return concat(pose, PS_SEP_STR, static_cast<char>('0' + (pState == 2 && !hasPState2 ? 1 : pState)));
-}
-
-std::string Character::convLab(std::string_view pose) const
-{
-    return labelOf(pose, pState, identity.pState2);
-}
-
-std::string Character::currentPose() const
-{
-    return std::string(before(currentLabel(), PS_SEP_STR));
-}
-
-void Character::moveToFrame(std::string_view pose)
-{
-    if (!lockFrame)
-        AnimatedObject::moveToFrame(pose);
-}
-
-std::string Character::getParFrame(std::string_view pose) const
-{
-    const int step = Cell(currentLabel()).digit("-");
-    return concat(pose, '-', std::to_string(step > numParFrames ? step - numParFrames : step));
-}
-
-void Character::animate(AnimClock clock)
-{
-    AnimatedObject::animate(clock);
-    if (clock == ANIM_SLOW_TMR && swapPair)
-        swapPs();
-    if (clock == flashAnimTmr && replaceColor)
-        flash();
 }
 
 }

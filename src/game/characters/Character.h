@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/HeldButtons.h"
 #include "characters/RecoloredCopy.h"
 #include "data/Cast.h"
-#include "interfaces/IKeyPressable.h"
 #include "main/AnimatedObject.h"
 #include "utils/CustomDictionary.h"
 
@@ -14,9 +14,12 @@ class Vine;
 
 /// Base of the playable characters. Every area makes a new one.
 ///
-/// A character supplies `checkState` (its state and pose), `movePlayer` (its steering), `checkFrame` (its
-/// loops) and its moves on the buttons; the base has all that they share, one concern to a source file.
-class Character : public AnimatedObject, public IKeyPressable, public IKeyReleasable {
+/// A character sets its tuning in `setStats` and supplies `checkState` (its state and pose), `movePlayer`
+/// (its steering), `checkFrame` (its loops), `initiateNormalDeath` and its moves on the buttons.
+///
+/// The base has all that they share. Each concern is one section below and one source file: public is what
+/// the level sees of it, protected what a character calls or overrides, private its own workings.
+class Character : public AnimatedObject, public HeldButtons {
 public:
     static constexpr State ST_STAND = "stand";
     static constexpr State ST_WALK = "walk";
@@ -41,127 +44,8 @@ public:
     int pState = DEF_PS;
     std::string_view secondsLeftSnd;  ///< may be empty
 
-    // The step and the buttons: Character.cpp
-
-    bool upBtn = false;
-    bool dwnBtn = false;
-    bool lftBtn = false;
-    bool rhtBtn = false;
-    bool jmpBtn = false;
-    bool atkBtn = false;
-    bool spcBtn = false;
-
-    /// It has just walked off an edge, and drops into a gap one tile wide rather than catch its far side.
-    bool fallBtwn = false;
-
-    void initiate() override;
-    void drawObj() override;
-    void cleanUp() override;
-    std::string convLab(std::string_view pose) const override;
-
-    /// A pose's label at a power state; without frames for state 2, those of state 1 serve.
-    static std::string labelOf(std::string_view pose, int pState, bool hasPState2);
-
-    /// After its first collision check in an area.
-    virtual void firstCollisionCheck() {}
-    void setLastHitPointsToCurrent() { last = hitBounds(); }
-
-    void pressUpBtn() override { upBtn = true; }
-    void pressDwnBtn() override;
-    void pressLftBtn() override { lftBtn = true; }
-    void pressRhtBtn() override { rhtBtn = true; }
-    void pressJmpBtn() override;
-    void pressAtkBtn() override { atkBtn = true; }
-    void pressSpcBtn() override { spcBtn = true; }
-    void relUpBtn() override { upBtn = false; }
-    void relDwnBtn() override { dwnBtn = false; }
-    void relLftBtn() override;
-    void relRhtBtn() override;
-    void relJmpBtn() override { jmpBtn = false; }
-    void relAtkBtn() override { atkBtn = false; }
-    void relSpcBtn() override { spcBtn = false; }
-
-    /// Remembers the held buttons when play stops, and afterwards releases those that were let go.
-    void setPauseBtns();
-    void relPauseBtns();
-
-    // Contacts: CharacterContacts.cpp
-
-    /// The targets that the running attack has struck.
-    WeakDictionary<LevObj> ATK_DCT;
-
-    int numContStomps = 0;  ///< since it last stood on anything but a spring
-    bool stompedEnemyThisCycle = false;
-    bool cloudPlatform = false;  ///< it rides a cloud, which moves it itself
-
-    Partners partners() const override;
-    void groundOnSide(Ground* ground, Side side) override;
-    void springLaunch() override;
-    bool meetsCornersInAir() const override { return true; }
-    void stompEnemy();
-
-    /// Its live attack rectangle overlaps the target.
-    virtual void landAttack(IAttackable& /*target*/) {}
-
-    /// It has just stood up, so ground above is a wall to be pushed out of and no ceiling to bump.
-    virtual bool roseFromLowPose() const { return lState == ST_CROUCH; }
-    virtual bool canBumpBricks() const { return true; }
-    virtual bool breaksBricksWithHead() const { return false; }
-    virtual void brickBroke(const Brick& /*brick*/) {}
-
-    /// Whether an enemy that survives its attack stands still, or only flashes.
-    virtual bool attacksFreezeEnemies() const { return true; }
-
-    // Power-ups, damage and star power: CharacterPower.cpp
-
-    bool takeNoDamage = false;
-    bool starPwr = false;
-    bool starPwrBgmShouldBePlaying = false;
-    bool replaceColor = false;  ///< the recoloured copy shows in its place
-
-    void updClone();
-
-    /// Its real power state, which `pState` is not while it flickers.
-    int settledPState() const { return swapPair ? storedPState : pState; }
-
-    // Pipes, vines and pits: CharacterTravel.cpp
-
-    Weak<Vine> vineToClimb;  ///< the grown vine by which it enters a restored area
-
-    void checkStgPos() override;
-    void getPitTransfer(std::string_view destination) { pitDestination = destination; }
-    virtual void activateWatchModeEnterPipe();
-    virtual void exitPipeVert(PipeTransporter& arrival);
-    void climbVineStarter(Vine& arrivalVine);
-    void teleport(double distance);
-
-    // Death and the end of a level: CharacterEndings.cpp
-
-    bool dead = false;
-    bool fellInPit = false;
-
-    void die();
-    void initiateDeath();
-    virtual void slideDownFlagPole();
-    virtual void stopFlagPoleSlide();
-    virtual void getAxe();
-
-    // Water: CharacterWater.cpp
-
-    bool aboveWater = false;  ///< its head is at the surface
-
-    /// A pit has pulled at it in this step.
-    bool pulledDown = false;
-    bool pulledLeft = false;
-    bool pulledRight = false;
-
 protected:
-    static constexpr double ENTER_PIPE_VX_MAX = 90;  // px/s
-    static constexpr double CIELING_DISPLACE = 100;  // px/s downwards after a head bump
-    static constexpr double TD_ALPHA = 0.65;         // while it cannot be hurt
-    static constexpr AnimClock VINE_ANIM_TMR = ANIM_SLOW_TMR;
-
-    // Tuning, for `setStats`.
+    // ---- Tuning, for `setStats` ----
 
     double jumpPwr = 400;
     double defSpringPwr = 500;
@@ -173,26 +57,36 @@ protected:
     std::array<ColorTriple, MAX_PS> keyColors{};  ///< by power state, from 1
     double dieTmrDel = 3000;                      ///< ms
 
-    // The step, moves and poses: Character.cpp
+    // ---- The step, steering and jumping: Character.cpp ----
+public:
+    /// It has just walked off an edge, and drops into a gap one tile wide rather than catch its far side.
+    bool fallBtwn = false;
+    bool cloudPlatform = false;  ///< it rides a cloud, which moves it itself
 
+    void initiate() override;
+    void drawObj() override;
+    void cleanUp() override;
+    void setLastHitPointsToCurrent() { last = hitBounds(); }
+
+    /// After its first collision check in an area.
+    virtual void firstCollisionCheck() {}
+
+    void pressDwnBtn() override;
+    void pressJmpBtn() override;
+    void relLftBtn() override;
+    void relRhtBtn() override;
+
+protected:
     bool jumped = false;  ///< a jump, a stomp bounce or a spring launch is under way
-    bool lockFrame = false;
-    double lastVX = 0;  ///< its speed when a wall stopped it in the air
 
     void setStats() override;
     void updateStats() override;
     void gravityPull() override;
-    void animate(AnimClock clock) override;
-    void moveToFrame(std::string_view pose) override;
 
     virtual void checkPlatform();
     virtual void movePlayer() = 0;
     virtual void lastCharacterCheck() {}
     virtual void jump();
-
-    /// A scripted sequence begins, and no move changes the state until it ends.
-    void enterLockedState(State state);
-    void leaveLockedState(State next);
 
     /// Whether a gap one tile wide swallows it as it is moving now.
     virtual bool dropsIntoGaps() const { return true; }
@@ -200,8 +94,9 @@ protected:
     /// Whether it holds on to a wall, and so must not be pushed out of it.
     virtual bool clingsToWall() const { return false; }
 
-    /// 1 while only right is held, -1 while only left is, else 0.
-    int heldDirection() const { return int{rhtBtn} - int{lftBtn}; }
+    /// A scripted sequence begins, and no move changes the state until it ends.
+    void enterLockedState(State state);
+    void leaveLockedState(State next);
 
     /// The held direction, or 0 if a wall is in its way.
     int openDirection() const;
@@ -217,8 +112,28 @@ protected:
     void beginHop() { releasedJumpBtn = frictionY = false; }
     void cutHop();
     void dampRise(double friction);
+
+private:
+    void checkBtns();
+    void steer();
+    void clearStepFlags();
+
     bool releasedJumpBtn = false;
     bool frictionY = true;
+    bool springBoost = false;
+    ObjectTimer FALL_BTWN_TMR;
+
+    // ---- Poses and their labels: CharacterPoses.cpp ----
+public:
+    /// A pose's label at a power state; without frames for state 2, those of state 1 serve.
+    static std::string labelOf(std::string_view pose, int pState, bool hasPState2);
+    std::string convLab(std::string_view pose) const override;
+
+protected:
+    bool lockFrame = false;  ///< no change of pose reaches the clip
+
+    void animate(AnimClock clock) override;
+    void moveToFrame(std::string_view pose) override;
 
     /// The label that it shows, without the power state.
     std::string currentPose() const;
@@ -229,7 +144,44 @@ protected:
     /// Shows the frames of its power state.
     virtual void changePwrState();
 
-    // Contacts: CharacterContacts.cpp
+    /// What it returns to after a freeze.
+    std::string hitFrameLabel;
+    bool hitStopAnim = false;
+    void savePose();
+
+    /// Shows the saved pose; one that this power state lacks gives way to standing.
+    void restorePose();
+
+    // ---- Contacts: CharacterContacts.cpp ----
+public:
+    /// The targets that the running attack has struck.
+    WeakDictionary<LevObj> ATK_DCT;
+
+    int numContStomps = 0;  ///< since it last stood on anything but a spring
+    bool stompedEnemyThisCycle = false;
+
+    Partners partners() const override;
+    bool meetsCornersInAir() const override { return true; }
+    void groundOnSide(Ground* ground, Side side) override;
+    void springLaunch() override;
+    void stompEnemy();
+
+    /// Its live attack rectangle overlaps the target.
+    virtual void landAttack(IAttackable& /*target*/) {}
+
+    /// Whether an enemy that survives its attack stands still, or only flashes.
+    virtual bool attacksFreezeEnemies() const { return true; }
+
+    /// It has just stood up, so ground above is a wall to be pushed out of and no ceiling to bump.
+    virtual bool roseFromLowPose() const { return lState == ST_CROUCH; }
+    virtual bool canBumpBricks() const { return true; }
+    virtual bool breaksBricksWithHead() const { return false; }
+    virtual void brickBroke(const Brick& /*brick*/) {}
+
+protected:
+    static constexpr double CIELING_DISPLACE = 100;  // px/s downwards after a head bump
+
+    double lastVX = 0;  ///< its speed when a wall stopped it in the air
 
     void groundBelow(Ground& ground) override;
     void groundAbove(Ground& ground) override;
@@ -243,16 +195,20 @@ protected:
     /// Damages a target once in a swing; an enemy that feels it and lives brings the sound.
     void strike(IAttackable& target, int damage, std::string_view survivorSound);
 
-    // Power-ups, damage and star power: CharacterPower.cpp
+private:
+    void takeItem(Pickup& item);
 
-    /// What it returns to after a freeze.
-    std::string hitFrameLabel;
-    bool hitStopAnim = false;
-    State hitState;
+    // ---- Power-ups and damage: CharacterPower.cpp ----
+public:
+    bool takeNoDamage = false;
 
-    AnimClock flashAnimTmr = ANIM_FAST_TMR;
-    int starCtr = 0;  ///< the step of the colour cycle
-    std::shared_ptr<RecoloredCopy> playerGraphic = create<RecoloredCopy>();
+    /// Its real power state, which `pState` is not while it flickers.
+    int settledPState() const { return swapPair ? storedPState : pState; }
+
+protected:
+    static constexpr double TD_ALPHA = 0.65;  // while it cannot be hurt
+
+    State hitState;  ///< the one that the freeze interrupted
 
     virtual void powerUpStart();
     virtual void powerUpEnd();
@@ -261,16 +217,33 @@ protected:
     virtual void hitAnimation();
     virtual void freezeTmrLsr();
     void freezeGame();
-    void savePose();
-
-    /// Shows the saved pose; one that this power state lacks gives way to standing.
-    void restorePose();
     void startInvulnerability();
 
     /// Flickers between the looks of two power states.
     void swapPsStart(int a, int b);
     void swapPsEnd();
     virtual void swapPs();
+
+private:
+    CustomTimer freezeTmr;  ///< no `ObjectTimer`: it has to run while the level is frozen
+    ObjectTimer noDamageTmr;
+    std::optional<std::array<int, 2>> swapPair;
+    int storedPState = DEF_PS;
+
+    // ---- Star power and colour cycling: CharacterStar.cpp ----
+public:
+    bool starPwr = false;
+    bool starPwrBgmShouldBePlaying = false;
+    bool replaceColor = false;  ///< the recoloured copy shows in its place
+
+    void updClone();
+
+protected:
+    AnimClock flashAnimTmr = ANIM_FAST_TMR;
+    std::shared_ptr<RecoloredCopy> playerGraphic = create<RecoloredCopy>();
+
+    /// The end of star power.
+    virtual void starPwrTmr3Handler();
 
     void startReplaceColor() { replaceColor = true; }
     void endReplaceColor();
@@ -280,24 +253,76 @@ protected:
     virtual void flash();
     void stepColorCycle(const CyclePalettes& palettes);
 
-    /// The end of star power.
-    virtual void starPwrTmr3Handler();
+private:
+    void activateStarPwr();
+    void starPwrTmr1Handler();
+    void starPwrTmr2Handler();
 
-    // Pipes, vines and pits: CharacterTravel.cpp
+    ObjectTimer starPwrTmr1;
+    ObjectTimer starPwrTmr2;
+    ObjectTimer starPwrTmr3;
+    int starCtr = 0;  ///< the step of the colour cycle
 
-    Weak<Vine> vine;
-    bool exitVine = false;  ///< a direction has been let go on the vine, so the next one steps off
+    // ---- Pipes, vines and pits: CharacterTravel.cpp ----
+public:
+    Weak<Vine> vineToClimb;  ///< the grown vine by which it enters a restored area
+
+    void checkStgPos() override;
+    void getPitTransfer(std::string_view destination) { pitDestination = destination; }
+    virtual void activateWatchModeEnterPipe();
+    virtual void exitPipeVert(PipeTransporter& arrival);
+    void climbVineStarter(Vine& arrivalVine);
+    void teleport(double distance);
+
+protected:
+    static constexpr double ENTER_PIPE_VX_MAX = 90;  // px/s
+    static constexpr AnimClock VINE_ANIM_TMR = ANIM_SLOW_TMR;
 
     virtual void enterPipeVert();
     virtual void enterPipeHorz();
     virtual void getOnVine(Vine& grabbed);
-    void getOffVine();
 
     /// All that `checkState` does on a vine.
     void climbVine();
 
-    // Death and the end of a level: CharacterEndings.cpp
+private:
+    enum class PipeTravel { None, EnterVert, EnterHorz, ExitVert };
 
+    void touchPipeZone(PipeTransporter& zone);
+    void startPipeTravel(PipeTravel travel, double endLine);
+    void enterPipe(PipeTravel travel, double endLine);
+    void stepThroughPipe();
+    void completePipeExit();
+
+    Weak<PipeTransporter> pipe;
+    PipeTravel pType = PipeTravel::None;
+    double startPipeLoc = 0;  ///< the line at which the travel ends
+    bool onPipeVert = false;
+    bool onPipeHorz = false;
+
+    void checkVineBtns();
+    void checkVinePosition();
+    void getOffVine();
+    void stepOffArrivalVine();
+
+    Weak<Vine> vine;
+    bool exitVine = false;  ///< a direction has been let go on the vine, so the next one steps off
+
+    std::string pitDestination;
+    bool leftByPit = false;
+
+    // ---- Death and the end of a level: CharacterEndings.cpp ----
+public:
+    bool dead = false;
+    bool fellInPit = false;
+
+    void die();
+    void initiateDeath();
+    virtual void slideDownFlagPole();
+    virtual void stopFlagPoleSlide();
+    virtual void getAxe();
+
+protected:
     virtual void initiateNormalDeath() = 0;
     virtual void initiatePitDeath();
     virtual void flagDelayTmrLsr();
@@ -305,50 +330,21 @@ protected:
     virtual bool animatesAtPoleFoot() const { return false; }
 
 private:
-    enum class PipeTravel { None, EnterVert, EnterHorz, ExitVert };
+    bool touchedExit = false;
 
-    void checkBtns();
-    void steer();
-    void clearStepFlags();
+    // ---- Water: CharacterWater.cpp ----
+public:
+    bool aboveWater = false;  ///< its head is at the surface
 
-    void takeItem(Pickup& item);
-    void activateStarPwr();
-    void starPwrTmr1Handler();
-    void starPwrTmr2Handler();
+    /// A pit has pulled at it in this step.
+    bool pulledDown = false;
+    bool pulledLeft = false;
+    bool pulledRight = false;
 
-    void touchPipeZone(PipeTransporter& zone);
-    void startPipeTravel(PipeTravel travel, double endLine);
-    void enterPipe(PipeTravel travel, double endLine);
-    void stepThroughPipe();
-    void completePipeExit();
-    void checkVineBtns();
-    void checkVinePosition();
-    void stepOffArrivalVine();
-
+private:
     void applyWaterRules();
     void breatheOut();
 
-    std::array<bool, 7> heldAtPause{};
-    bool springBoost = false;
-    ObjectTimer FALL_BTWN_TMR;
-
-    CustomTimer freezeTmr;  ///< no `ObjectTimer`: it has to run while the level is frozen
-    ObjectTimer noDamageTmr;
-    ObjectTimer starPwrTmr1;
-    ObjectTimer starPwrTmr2;
-    ObjectTimer starPwrTmr3;
-    std::optional<std::array<int, 2>> swapPair;
-    int storedPState = DEF_PS;
-
-    Weak<PipeTransporter> pipe;
-    PipeTravel pType = PipeTravel::None;
-    double startPipeLoc = 0;  ///< the line at which the travel ends
-    bool onPipeVert = false;
-    bool onPipeHorz = false;
-    std::string pitDestination;
-    bool leftByPit = false;
-
-    bool touchedExit = false;
     ObjectTimer bubbleTmr;
 };
 

@@ -26,6 +26,9 @@ void Character::checkStgPos()
 {
     if (ny <= STAGE_HEIGHT || ny - height() <= STAGE_HEIGHT || cState == ST_VINE || cState == ST_PIPE)
         return;
+    // A hit in this very tick plays out first: the end of its freeze would return the game to "play".
+    if (gsMngr().gameState() == GameStates::FREEZE)
+        return;
 
     if (dead) {
         // Its death leap has carried it off the stage.

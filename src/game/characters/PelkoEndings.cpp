@@ -51,6 +51,8 @@ void Pelko::slideDownFlagPole()
     setPlayFrame("climbStart");
     mainAnimTmr = ANIM_MIN_FAST_TMR;
     nx = level->flagPole->hMidX;
+    // The timer that would lower his arm never runs again.
+    shoot = false;
 }
 
 void Pelko::stopFlagPoleSlide()

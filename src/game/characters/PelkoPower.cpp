@@ -44,11 +44,14 @@ void Pelko::throwFireBall()
 
 void Pelko::shootTmrHandler()
 {
-    // A stroke, a vine or a pipe may have given him a newer pose than the one that he threw from.
+    // A stroke, a vine or the way down a pipe may have given him a newer pose than the one that he threw
+    // from.
     const std::string pose = currentPose();
     if (!std::exchange(shoot, false) || pose == withoutThrow(pose, onGround))
         return;
-    if (onGround)
+    if (cState == ST_PIPE)
+        moveToFrame(withoutThrow(pose, onGround));
+    else if (onGround)
         checkState();
     else if (level->waterLevel)
         setPlayFrame(poseBeforeShot);
@@ -95,7 +98,7 @@ void Pelko::beginResize(State state, AnimClock clock, std::string_view label)
     hitFrameLabel = withoutThrow(hitFrameLabel, onGround);
     hitState = cState;
     hitMainAnimTmr = std::exchange(mainAnimTmr, clock);
-    setState(state);
+    enterLockedState(state);
     gotoAndStop(label);
     stopAnim = false;
     freezeGame();
@@ -116,7 +119,7 @@ void Pelko::endResize(int newPState)
     mainAnimTmr = hitMainAnimTmr;
     shoot = false;
     // Only the vine's own state lets go of it; in any other he would hang in the air for good.
-    setState(hitState == ST_VINE ? ST_VINE : ST_NEUTRAL);
+    leaveLockedState(hitState == ST_VINE ? ST_VINE : ST_NEUTRAL);
 }
 
 }

@@ -14,7 +14,6 @@ public:
     bool stopAnim = false;
 
     /// What it returns to after the character's freeze.
-    bool hitStopAnim = false;
     std::string hitFrameLabel;
 
     void animate();

@@ -148,7 +148,10 @@ Platform::Motion Platform::motionForRiders() const
 
 void Platform::setCharOnPlat()
 {
-    charOnPlat = true;
+    // Every new projectile has the character land once more, but it weighs only once in a tick.
+    if (std::exchange(charOnPlat, true))
+        return;
+
     if (platType == PlatType::Pully) {
         sinkUnderRider();
     } else if (platType == PlatType::StepFall) {

@@ -52,14 +52,18 @@ constexpr auto solid = build<Ground, T>;
 template <typename T>
 constexpr auto object = build<AnimatedObject, T>;
 
+/// Of a cannon only the top fires; the segments under it are plain tiles.
+std::shared_ptr<Ground> tile(Cell cell)
+{
+    return cell.has("Canon") && !cell.has("Segment") ? solid<Canon>(cell) : solid<Ground>(cell);
+}
+
 constexpr Row<Ground> TERRAIN[] = {
-    {"blockCanonSegment", solid<Ground>},
-    {"blockCanon", solid<Canon>},
-    {"ground", solid<Ground>},
-    {"block", solid<Ground>},
-    {"cloudFace", solid<Ground>},
-    {"platform", solid<Ground>},
-    {"box", solid<Ground>},
+    {"ground", tile},
+    {"block", tile},
+    {"cloudFace", tile},
+    {"platform", tile},
+    {"box", tile},
     {"pipe", solid<Pipe>},
     {"brick", solid<Brick>},
     {"itemBlock", solid<ItemBlock>},

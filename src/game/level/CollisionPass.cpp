@@ -89,8 +89,7 @@ void CollisionPass::checkCollisions(AnimatedObject& object)
 void CollisionPass::collidePlayerWithGround(double reach)
 {
     Character& player = *level.player;
-    // While an area is being built, the player may not have been placed yet.
-    if (player.stopHit || !player.onScreen || !level.tsTxt)
+    if (player.stopHit || level.beingBuilt)
         return;
     groundStep(player, reachOf(player, reach));
     keepPlayerOnMap();

@@ -101,6 +101,7 @@ public:
 
     // Starting: LevelStart.cpp
 
+    bool beingBuilt = true;              ///< the player and the camera are not in their places yet
     bool watchModeOverride = false;      ///< the area opens with a walk into a pipe
     bool watchModeOverrideVine = false;  ///< it opens with a climb up a vine
 

@@ -49,6 +49,7 @@ void Level::initiateLevel(const std::vector<PipeTransporter*>& arrivals)
     else if (statMngr().passedHw && hwPnt)
         startAtHalfwayPoint();
     camera.jumpToPlayer();
+    beingBuilt = false;
 
     // Every object has put itself on display. From here on the stage window decides.
     removeAllChildren();

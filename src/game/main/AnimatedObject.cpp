@@ -36,7 +36,6 @@ void AnimatedObject::initiate()
 
 void AnimatedObject::setStats()
 {
-    lvx = lvy = 0;
     if (hRect) {
         hRect->getHitPoints(lx, ly);
         last = hRect->hitBounds();
@@ -63,8 +62,6 @@ void AnimatedObject::updateObj()
 
 void AnimatedObject::updateStats()
 {
-    lvx = vx;
-    lvy = vy;
     if (onFallingPlatform)
         ny += FALLING_PLATFORM_SINK;
     if (hRect)

@@ -94,9 +94,6 @@ public:
     virtual void groundOnSide(Ground* ground, Side side);
 
 protected:
-    double lvx = 0;  ///< the speed when this tick began
-    double lvy = 0;
-
     /// Speed caps; 0 is none.
     double vxMax = 0;
     double vxMin = 0;     ///< anything slower stops

@@ -17,7 +17,7 @@ ObjectTimer::~ObjectTimer()
 
 void ObjectTimer::start()
 {
-    holder = Holder::Nobody;
+    holders = 0;
     timer.restart();
 }
 
@@ -29,24 +29,25 @@ void ObjectTimer::start(double ms)
 
 void ObjectTimer::stop()
 {
-    holder = Holder::Nobody;
+    holders = 0;
     timer.reset();
 }
 
 void ObjectTimer::hold(Holder by)
 {
-    if (!running())
+    if (!running() && !waiting())
         return;
-    holder = by;
+    holders |= static_cast<unsigned>(by);
     timer.pause();
 }
 
 void ObjectTimer::release(Holder by)
 {
-    if (holder != by)
+    if (!waiting())
         return;
-    holder = Holder::Nobody;
-    timer.resume();
+    holders &= ~static_cast<unsigned>(by);
+    if (!waiting())
+        timer.resume();
 }
 
 }

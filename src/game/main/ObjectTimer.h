@@ -11,13 +11,13 @@ class LevObj;
 /// at any time, also by its own handler.
 class ObjectTimer {
 public:
-    /// Who has made it wait. Each lets go only of the timers that it stopped.
-    enum class Holder { Nobody, Owner, Level };
+    /// Who can make it wait. It runs on when the last of them lets go.
+    enum class Holder { Owner = 1, Level = 2 };
 
     ObjectTimer(LevObj& owner, double ms, std::function<void()> handler = {});
     ~ObjectTimer();
 
-    /// Runs the full time from now.
+    /// Runs the full time from now, whoever made it wait.
     void start();
     void start(double ms);
     void stop();
@@ -25,7 +25,7 @@ public:
 
     /// Not while it waits.
     bool running() const { return timer.running(); }
-    bool waiting() const { return holder != Holder::Nobody; }
+    bool waiting() const { return holders != 0; }
 
     void hold(Holder by);
     void release(Holder by);
@@ -33,7 +33,7 @@ public:
 private:
     LevObj& owner;
     CustomTimer timer;
-    Holder holder = Holder::Nobody;
+    unsigned holders = 0;  ///< a set of `Holder` bits
 };
 
 }

@@ -6,6 +6,7 @@
 #include "graphics/Scenery.h"
 #include "ground/Ground.h"
 #include "level/Level.h"
+#include "managers/GameStateManager.h"
 
 namespace drov {
 namespace {
@@ -31,7 +32,8 @@ void GravokAxe::setUpBridge(Gravok& guard, std::vector<Ground*> pieces, Scenery*
 
 void GravokAxe::hitCharacter(Character&, Side)
 {
-    if (std::exchange(stopHit, true))
+    // A hit in the same pass has frozen the level, and the end of that would return the game to "play".
+    if (!gsMngr().playing() || std::exchange(stopHit, true))
         return;
     visible = false;
     if (!boss || boss->dying() || boss->destroyed) {

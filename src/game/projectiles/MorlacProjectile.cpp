@@ -2,7 +2,7 @@
 
 #include "characters/Character.h"
 #include "data/DamageValue.h"
-#include "enemies/Enemy.h"
+#include "interfaces/IAttackable.h"
 #include "level/Level.h"
 #include "managers/SoundManager.h"
 
@@ -40,10 +40,9 @@ MorlacProjectile::MorlacProjectile(bool fromCrouch) : Projectile("MorlacProjecti
 void MorlacProjectile::confirmedHit(IAttackable& target)
 {
     Projectile::confirmedHit(target);
-    const auto* enemy = target.object().as<Enemy>();
-    if (!enemy)
+    if (target.object().kind == Kind::Ground)
         HIT_OBJS_DCT.addItem(target.object());  // a coin brick gives each axe one coin
-    else if (!enemy->bulletProof && enemy->health() > 0)
+    else if (onlyWounded(target))
         playSound(SoundNames::SFX_MORLAC_HIT_ENEMY);
 }
 

@@ -2,7 +2,7 @@
 
 #include "characters/Orvane.h"
 #include "data/DamageValue.h"
-#include "enemies/Enemy.h"
+#include "interfaces/IAttackable.h"
 
 namespace drov {
 namespace {
@@ -77,7 +77,7 @@ void OrvaneBomb::setHitPoints()
 void OrvaneBomb::confirmedHit(IAttackable& target)
 {
     HIT_OBJS_DCT.addItem(target.object());
-    if (const auto* enemy = target.object().as<Enemy>(); enemy && !enemy->bulletProof && enemy->health() > 0)
+    if (onlyWounded(target))
         playSound(SoundNames::SFX_ORVANE_HIT_ENEMY);
 }
 

@@ -34,7 +34,6 @@ void CustomTimer::pause()
 {
     if (!running())
         return;
-    isPaused = true;
     stop();
     interval = std::max(0.0, interval - (runtime().scheduler.now() - startTime));
 }
@@ -60,7 +59,6 @@ void CustomTimer::setDelay(double delay)
 
 void CustomTimer::run()
 {
-    isPaused = false;
     startTime = runtime().scheduler.now();
     timer.start(interval);
 }

@@ -36,24 +36,18 @@ public:
     /// Sets the full interval. A running timer begins it anew.
     void setDelay(double delay);
 
-    /// The interval that is running or will run next: after a pause, the remainder.
-    double delay() const { return interval; }
-    double initialDelay() const { return fullInterval; }
-    int currentCount() const { return tickCount; }
     bool running() const { return timer.running(); }
-    bool paused() const { return isPaused; }
 
 private:
     bool usedUp() const { return repeatCount != ENDLESS && tickCount >= repeatCount; }
     void run();
     void tick();
 
-    double interval;
+    double interval;  ///< the one that is running or will run next: after a pause, the remainder
     double fullInterval;
     double startTime = 0;
     int repeatCount;
     int tickCount = 0;
-    bool isPaused = false;
     Timer timer{[this] { tick(); }};
     std::shared_ptr<bool> alive = std::make_shared<bool>();
 };

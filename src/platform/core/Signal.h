@@ -15,7 +15,6 @@ public:
     Connection(Connection&&) = default;
     Connection& operator=(Connection&&) = default;
 
-    bool connected() const { return listener != nullptr; }
     void disconnect() { listener.reset(); }
 
 private:

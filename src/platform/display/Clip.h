@@ -26,7 +26,6 @@ public:
 
     /// 0 when the clip has no such label.
     int frameOf(std::string_view label) const;
-    bool hasLabel(std::string_view label) const { return frameOf(label) != 0; }
 
     /// A number outside the clip gives its first or last frame.
     void gotoAndStop(int frame);

@@ -4,8 +4,10 @@
 #include "managers/GameStateManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
+#include "pickups/GravokAxe.h"
 #include "pickups/PowerUps.h"
 #include "projectiles/Effects.h"
+#include "projectiles/Projectile.h"
 #include "support/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,10 @@ TestArea area(std::vector<std::string> rows, std::string music = "overWorld")
 
 const TestArea FIELD = area({"       P", std::string(40, '#')});
 const TestArea PIPE_ARRIVAL = area({" P  ^]", "    []", "#"});
+const TestLevel CASTLE{
+    .areas = {area({"            A", " P     G   /#", "####________#        E", std::string(32, '#')},
+                   "dungeon")},
+    .id = "1-4"};
 
 /// Every kind of block and enemy.
 const TestArea FUNFAIR = area({"  n         N                 r            R        l       L  ",
@@ -397,15 +403,29 @@ TEST(EveryCharacter, SlidesDownThePoleAndWalksOnToTheNextLevel)
 
 TEST(EveryCharacter, TakesTheAxeAndWalksOnToTheNextWorld)
 {
-    const TestArea hall =
-        area({"            A", " P     G   /#", "####________#        E", std::string(32, '#')}, "dungeon");
-    forEveryHero([&](const Hero& hero) {
-        Play game(hero, TestLevel{.areas = {hall}, .id = "1-4"});
+    forEveryHero([](const Hero& hero) {
+        Play game(hero, CASTLE);
         game.place(400, 290);
         game.tap(Key::Attack);
         ASSERT_TRUE(game.waitUntil([&] { return game.heard(SoundNames::MFX_PELKO_WIN_CASTLE); }));
         EXPECT_TRUE(game.waitUntil([&] { return statMngr().curLev == "2-1a"; }, 20000));
         EXPECT_EQ(statMngr().pStateVec[hero.cast.num], hero.power);
+    });
+}
+
+TEST(EveryCharacter, AHitJustBeforeTheAxeDoesNotSpoilTheWalkOut)
+{
+    forEveryHero([](const Hero& hero) {
+        if (hero.power == 1)
+            return;
+        Play game(hero, CASTLE);
+        game.place(400, 290);
+        game.player().hit(game.first<Enemy>(), Side::Neutral);
+        ASSERT_EQ(gsMngr().gameState(), GameStates::FREEZE);
+        game.first<GravokAxe>().hit(game.player(), Side::Neutral);
+        ASSERT_TRUE(game.waitUntil([&] { return game.heard(SoundNames::MFX_PELKO_WIN_CASTLE); }));
+        EXPECT_FALSE(gsMngr().playing());
+        EXPECT_TRUE(game.waitUntil([&] { return statMngr().curLev == "2-1a"; }, 20000));
     });
 }
 
@@ -426,6 +446,26 @@ TEST(EveryCharacter, LosesOneLifeAndItsPowerInAPitOrWhenTimeRunsOut)
             ASSERT_TRUE(game.waitUntil([] { return !Level::levelInstance; }));
             EXPECT_EQ(statMngr().pStateVec[hero.cast.num], 1);
         }
+    });
+}
+
+TEST(EveryCharacter, AHitAtTheVeryBottomOfAPitDoesNotGiveTheDeadBackTheirKeysOrTheirPower)
+{
+    forEveryHero([](const Hero& hero) {
+        if (hero.power == 1)
+            return;
+        Play game(hero, FIELD);
+        game.place(100, STAGE_HEIGHT + 100);
+        const auto hammer = create<Projectile>("Hammer", Projectile::Origin::Enemy);
+        hammer->moveTo(100, STAGE_HEIGHT + 90);
+        game.level().addToLevelNow(hammer);
+        ASSERT_TRUE(game.waitUntil([&] { return game.player().dead; }, 1100));
+        EXPECT_TRUE(game.heard(SoundNames::SFX_GAME_PIPE)) << "the hit";
+
+        EXPECT_FALSE(game.reaches(GameStates::PLAY, 1500));
+        ASSERT_TRUE(game.waitUntil([&] { return statMngr().numLives() == 2; }));
+        game.wait(100);
+        EXPECT_EQ(statMngr().pStateVec[hero.cast.num], 1);
     });
 }
 

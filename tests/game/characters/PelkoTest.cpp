@@ -2,6 +2,7 @@
 
 #include "game/characters/Sparring.h"
 #include "ground/Brick.h"
+#include "pickups/Vine.h"
 #include "projectiles/PelkoFireBall.h"
 #include "utils/Strings.h"
 
@@ -249,6 +250,23 @@ TEST(Pelko, KeepsHisHoldOnAVineWhileHeChangesSize)
     }
 }
 
+TEST(Pelko, AVineTouchedInTheSameStepDoesNotCallOffHisChangeOfSize)
+{
+    for (const int power : {1, 2}) {
+        OnVine game("pelko", power);
+        game.tap(Key::Right);
+        game.hold(Key::Right, 300);
+        ASSERT_NE(game.player().cState, Pelko::ST_VINE);
+
+        (power == 1 ? powerUp : hurt)(game);
+        game.player().ny = 250;
+        game.player().hit(game.first<Vine>(), Side::Neutral);
+        game.wait(4000);
+        EXPECT_EQ(game.player().pState, 3 - power);
+        EXPECT_EQ(game.player().alpha, 1);
+    }
+}
+
 TEST(Pelko, HangsThenLeapsOffTheStageWhenHeDies)
 {
     Flat game("pelko");
@@ -322,4 +340,27 @@ TEST(PelkoFireBall, AStrokeInMidThrowIsNotUndone)
     game.tap(Key::Attack);
     game.hold(Key::Jump, 150);
     EXPECT_TRUE(game.player().currentLabel().starts_with("paddleSlow")) << game.player().currentLabel();
+}
+
+TEST(PelkoFireBall, AThrowAtThePoleOrAPipeLeavesHimWalkingAsUsual)
+{
+    const TestArea pole{.rows = {" P    F           E", std::string(24, '#')}};
+    const TestArea pipe{.rows = {"      #", " P   >#", "#"},
+                        .legend = {{'>', {.object = "pipeTransporterGlobalHorz&&pTransDest=a&&number=1"}}}};
+    const struct {
+        const TestArea& area;
+        Point from;
+        LevObj::State sequence;
+        double thenFor;
+    } cases[] = {{pole, {196, 300}, Pelko::ST_FLAG_SLIDE, 2500}, {pipe, {180, FLOOR}, Pelko::ST_PIPE, 200}};
+    for (const auto& c : cases) {
+        Playtest game(c.area, "pelko", 3);
+        game.wait(100);
+        game.place(c.from.x, c.from.y);
+        game.press(Key::Right);
+        game.hold(Key::Attack, 50);
+        ASSERT_EQ(game.player().cState, c.sequence);
+        game.wait(c.thenFor);
+        EXPECT_TRUE(game.player().currentLabel().starts_with("walk-")) << game.player().currentLabel();
+    }
 }

@@ -90,3 +90,22 @@ TEST(Spring, ThrowsHigherWhenJumpIsPressedOnIt)
         EXPECT_EQ(game.player().vy, speed);
     }
 }
+
+TEST(Platform, ShootingDoesNotMakeOneDropAwayUnderItsRider)
+{
+    const auto depthAfter = [](bool shooting) {
+        const TestArea area{{"    P", "    =", "", "", "", "", "", "", " "},
+                            {{'=', {.object = "platform&&width=6&&type=stepFall"}}}};
+        Playtest game(area, "dusko", 3);
+        game.wait(100);
+        if (shooting)
+            game.press(Key::Attack);
+        for (int tick = 0; tick < 20; ++tick) {
+            game.wait(Harness::FRAME);
+            EXPECT_EQ(game.player().y, game.first<Platform>().y);
+        }
+        EXPECT_EQ(game.level().PLAYER_PROJ_DCT.empty(), !shooting);
+        return game.first<Platform>().y;
+    };
+    EXPECT_EQ(depthAfter(true), depthAfter(false));
+}

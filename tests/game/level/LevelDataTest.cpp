@@ -1,5 +1,6 @@
 #include "level/LevelData.h"
 #include "errors/Errors.h"
+#include "ground/Canon.h"
 #include "support/Playtest.h"
 
 #include <gmock/gmock.h>
@@ -63,4 +64,11 @@ TEST(LevelBuilder, HelpsAreBuiltOnlyForThoseWhoNeedThem)
     for (const auto& [character, helps] :
          {std::pair("pelko", 0), std::pair("morlac", 1), std::pair("dusko", 2)})
         EXPECT_EQ(Playtest(area, character).count<Ground>(), floor + helps) << character;
+}
+
+TEST(LevelBuilder, AnyTileCalledACannonFiresUnlessItIsASegment)
+{
+    const TestArea area{{"P  abc", "#"},
+                        {{'a', {"blockCanon"}}, {'b', {"boxGrayCanonTop"}}, {'c', {"blockCanonSegment"}}}};
+    EXPECT_EQ(Playtest(area).count<Canon>(), 2);
 }

@@ -4,6 +4,7 @@
 #include "level/Level.h"
 #include "managers/GameStateManager.h"
 #include "managers/StatManager.h"
+#include "messageBoxes/MessageBox.h"
 #include "pickups/Teleporter.h"
 #include "routes/Improviser.h"
 #include "routes/Referee.h"
@@ -37,6 +38,14 @@ std::vector<Rect> touchedCheckpoints()
             touched.push_back(object.boundsRect());
     }
     return touched;
+}
+
+/// A tutorial may come up in the middle of a level.
+Buttons dismissBox(Buttons held)
+{
+    return held == 0 && MessageBox::activeInstance && MessageBox::activeInstance->interactive()
+               ? button(ACTION_JUMP)
+               : 0;
 }
 
 /// Whether the player could stay for a moment where it is.
@@ -107,7 +116,7 @@ bool Search::improvise(Logbook::Trail from, std::uint32_t seed)
     std::vector<std::optional<Logbook::Spot>> spots;
     for (int left = STEPS_PER_TRY; left > 0 && !lost() && !reachedGoal();) {
         const bool inControl = gsMngr().playing();
-        played.push_back(inControl ? improviser.choose(pad.held()) : 0);
+        played.push_back(inControl ? improviser.choose(pad.held()) : dismissBox(pad.held()));
         pad.step(played.back());
         spots.push_back(!lost() && hasFooting() ? std::optional(spot()) : std::nullopt);
         left -= inControl ? 1 : 0;
