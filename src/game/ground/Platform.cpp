@@ -127,13 +127,6 @@ void Platform::drift()
         player->x += dx;
 }
 
-int Platform::layer() const
-{
-    // One that sinks under its rider may come to rest inside the floor.
-    const bool sinks = platType == PlatType::StepFall || platType == PlatType::Falling || hangsOnRope();
-    return sinks ? Layer::BEHIND_GROUND : Layer::PLATFORMS;
-}
-
 Platform::Motion Platform::motionForRiders() const
 {
     switch (platType) {

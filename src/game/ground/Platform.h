@@ -28,7 +28,7 @@ public:
     void initiate() override;
     void setColPoints() override;
     void updateGround() override;
-    int layer() const override;
+    int layer() const override { return Layer::PLATFORMS; }
 
     Motion motionForRiders() const;
 
