@@ -138,7 +138,8 @@ void Enemy::hitByAttack(int damage)
     if (dying() || attackProof)
         return;
     takeDamage(damage);
-    if (!dying())
+    // After the character's death everything stands still, and the end of a stun would undo that.
+    if (!dying() && !player->dead)
         stunAtk();
 }
 

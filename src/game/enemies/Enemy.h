@@ -75,6 +75,7 @@ protected:
     void updateStats() override;
     void checkState() override;
     void animate(AnimClock clock) override;
+    void addedLsr() override;
     void groundAbove(Ground& ground) override { stopAtCeiling(ground); }
     void hitEnemy(Enemy& other, Side side) override;
     void hitProj(Projectile& projectile) override;

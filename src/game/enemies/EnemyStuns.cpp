@@ -102,6 +102,17 @@ void Enemy::thaw()
     resumeTimers();
 }
 
+void Enemy::addedLsr()
+{
+    AnimatedObject::addedLsr();
+    if (!stunned)
+        return;
+    // Back in view, only its stuns go on.
+    stopTimers();
+    ATK_STUN_TMR.release(ObjectTimer::Holder::Owner);
+    BOOM_STUN_TMR.release(ObjectTimer::Holder::Owner);
+}
+
 void Enemy::animate(AnimClock clock)
 {
     AnimatedObject::animate(clock);

@@ -159,6 +159,10 @@ void Gravok::drawBreath()
 
 void Gravok::breathe()
 {
+    // The camera may leave it behind before it has finished falling.
+    if (cState == ST_BREAKING_BRIDGE && !onScreen)
+        return;
+
     const bool inTheMood = !onScreen || (cState == ST_NORMAL && !throwHammers);
     if (inTheMood && hasFireToSpare())
         FB_DCT.addItem(level->spawn<GravokFireBall>(*this, floorY));

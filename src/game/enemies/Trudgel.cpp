@@ -42,9 +42,18 @@ void Trudgel::stomp()
 
     // It lies flat for a moment, so the player sees what happened.
     setStopFrame("die");
+    vx = 0;
     stopUpdate = stopHit = defyGrav = true;
     ACTIVE_ANIM_TMRS_DCT.clear();
     after(FLATTENED_FOR, [this] { destroy(); });
+}
+
+void Trudgel::die()
+{
+    // A blade may strike in the same step as the feet.
+    if (shows("die"))
+        setStopFrame("walkStart");
+    Enemy::die();
 }
 
 }

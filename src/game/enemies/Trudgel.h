@@ -9,6 +9,8 @@ class Trudgel : public Enemy {
 public:
     explicit Trudgel(Cell cell);
 
+    void die() override;
+
 protected:
     Trudgel(std::string_view clipName, int health, const ScoreValue::EnemyScores& scores);
 

@@ -61,7 +61,7 @@ void CollisionPass::checkCollisions()
     collidePlayerWithGround(DEFAULT_MAX_HIT_TEST_DISTANCE);
 
     awake.clear();
-    for (AnimatedObject& object : level.AO_DCT) {
+    for (AnimatedObject& object : level.awakeObjects) {
         if (object.awake())
             awake.push_back(&object);
     }

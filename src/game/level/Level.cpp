@@ -54,6 +54,7 @@ void Level::addObj()
 {
     while (AnimatedObject* object = ADD_DCT.first()) {
         AO_DCT.addItem(*object);
+        awakeObjects.addItem(*object);
         ADD_DCT.removeItem(*object);
         if (auto* shot = object->as<Projectile>(); shot && shot->projOrigin == Projectile::Origin::Player)
             PLAYER_PROJ_DCT.addItem(*shot);

@@ -68,6 +68,9 @@ public:
     CustomDictionary<Scenery> SCENERY_DCT;
     CustomDictionary<EnemySpawner> ENEMY_SPAWNER_DCT;
 
+    /// Those of `AO_DCT` that were awake when the last tick ended or have joined since, in its order.
+    CustomDictionary<AnimatedObject> awakeObjects;
+
     /// The ground pieces on screen, in the order of `GROUND_DCT`.
     std::vector<Ground*> groundOnScreen;
 

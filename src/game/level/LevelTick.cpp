@@ -28,7 +28,7 @@ void Level::gameLoop()
         if (platform.awake() && !platform.stopUpdate)
             platform.updatePully();
     }
-    for (AnimatedObject& object : AO_DCT) {
+    for (AnimatedObject& object : awakeObjects) {
         if (object.awake())
             object.drawObj();
     }
@@ -64,7 +64,7 @@ void Level::updateObjects()
             platform.setColPoints();
         }
     }
-    for (AnimatedObject& object : AO_DCT) {
+    for (AnimatedObject& object : awakeObjects) {
         if (object.awake() && !object.stopUpdate)
             object.updateObj();
     }
@@ -98,8 +98,12 @@ void Level::flushBricks()
 
 void Level::updLevTiles()
 {
-    for (AnimatedObject& object : AO_DCT)
+    awakeObjects.clear();
+    for (AnimatedObject& object : AO_DCT) {
         object.checkStgPos();
+        if (object.awake())
+            awakeObjects.addItem(object);
+    }
     for (Platform& platform : platVec)
         platform.checkStgPos();
     groundWindow.slide(GROUND_DCT, -x - Ground::WINDOW_LEFT, -x + STAGE_WIDTH + Ground::WINDOW_RIGHT);
@@ -131,7 +135,8 @@ void Level::renderLsr()
     const AnimClockSet fired = animTmrs.takeFired();
     const bool frozen = gsMngr().gameState() == GameStates::FREEZE;
 
-    for (AnimatedObject& object : AO_DCT) {
+    // Whatever animates off screen does so on the slow clock.
+    for (AnimatedObject& object : frozen || fired.contains(ANIM_SLOW_TMR) ? AO_DCT : awakeObjects) {
         if (frozen ? object.animatesInFreeze : object.onScreen || object.animatesOffScreen)
             object.animateOn(fired);
     }

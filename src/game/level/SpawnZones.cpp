@@ -18,7 +18,10 @@ void addSpawner(Level& level, const auto& zone, auto... options)
 
 bool SpawnZones::addCell(Cell object, double x)
 {
-    const auto bound = [&](Zone& zone) -> auto& { return object.has("Start") ? zone.start : zone.end; };
+    const auto bound = [&](Zone & zone) -> auto&
+    {
+        return object.has("Start") ? zone.start : zone.end;
+    };
     if (object.has("spawnRocketo"))
         bound(object.has("Gray") ? grayRocketos : blackRocketos) = x;
     else if (object.has("flyingGillop"))

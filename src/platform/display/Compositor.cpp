@@ -1,6 +1,5 @@
 #include "display/Compositor.h"
 
-#include <cstring>
 #include <span>
 
 namespace drov {
@@ -26,6 +25,31 @@ Argb over(Argb source, Argb below)
     for (const int shift : {16, 8, 0})
         result |= (channel(source, shift) * alpha + channel(below, shift) * rest) / (alpha + rest) << shift;
     return result;
+}
+
+/// How a line of pixels hides what is under it. The simpler the case, the faster it is laid.
+enum class Cover { Opaque, CutOut, Blended };
+
+Cover coverOf(std::span<const Argb> line)
+{
+    Argb common = ALPHA_MASK;
+    unsigned partial = 0;
+    for (const Argb color : line) {
+        common &= color;
+        partial |= (alphaOf(color) + 1) & 0xFE;  // 0 for an alpha of 0 or 255
+    }
+    return common == ALPHA_MASK ? Cover::Opaque : partial == 0 ? Cover::CutOut : Cover::Blended;
+}
+
+void lay(std::span<const Argb> line, Cover cover, Argb* out)
+{
+    if (cover == Cover::Opaque)
+        std::ranges::copy(line, out);
+    else if (cover == Cover::CutOut)
+        std::transform(line.begin(), line.end(), out, out,
+                       [](Argb a, Argb b) { return alphaOf(a) != 0 ? a : b; });
+    else
+        std::transform(line.begin(), line.end(), out, out, over);
 }
 
 /// The target's pixels whose centres lie in a rectangle.
@@ -79,32 +103,21 @@ private:
                 indexAt(toImage.a * (box.left + static_cast<int>(i) + 0.5) + toImage.tx, image.width);
 
         int stretchedRow = -1;
-        bool opaque = false;
+        Cover cover = Cover::Blended;
         for (int y = box.top; y < box.bottom; ++y) {
             const int row = indexAt(toImage.d * (y + 0.5) + toImage.ty, image.height);
             if (row != stretchedRow)
-                opaque = stretch(image.row(stretchedRow = row), columns, line.data());
-
-            Argb* out = state.target->row(y) + box.left;
-            if (opaque)
-                std::memcpy(out, line.data(), line.size() * sizeof(Argb));
-            else
-                std::transform(line.begin(), line.end(), out, out, [](Argb a, Argb b) { return over(a, b); });
+                cover = stretch(image.row(stretchedRow = row), columns, line);
+            lay(line, cover, state.target->row(y) + box.left);
         }
     }
 
-    /// Tells whether the whole line is opaque.
-    bool stretch(const Argb* row, std::span<const int> columns, Argb* line) const
+    Cover stretch(const Argb* row, std::span<const int> columns, std::span<Argb> line) const
     {
-        Argb common = ALPHA_MASK;
-        if (tint || state.filter || state.alpha < 1) {
-            for (const int column : columns)
-                common &= * line++ = shade(row[column]);
-        } else {
-            for (const int column : columns)
-                common &= * line++ = row[column];
-        }
-        return common == ALPHA_MASK;
+        std::ranges::transform(columns, line.begin(), [row](int column) { return row[column]; });
+        if (tint || state.filter || state.alpha < 1)
+            std::ranges::transform(line, line.begin(), [this](Argb color) { return shade(color); });
+        return coverOf(line);
     }
 
     void drawTurned() const

@@ -81,6 +81,19 @@ TEST(Castle, TheAxeDropsTheBridgeFromUnderALivingBoss)
     }
 }
 
+TEST(Castle, ABossLeftHangingOutOfSightBreathesNoMore)
+{
+    Castle game("1-4");
+    game.stepOnBridge();
+    game.wait(1000);
+    game.boss->breakBridgeStart();
+    game.place(BREATH_START + 32, BRIDGE_Y);
+    game.sounds.clear();
+    game.wait(8000);
+    ASSERT_FALSE(game.boss->onScreen);
+    EXPECT_FALSE(game.heard(SoundNames::SFX_GAME_GRAVOK_FIRE));
+}
+
 TEST(Castle, FireballsFellTheBossAndTheBridgeStays)
 {
     for (const std::string id : {"3-4", "7-4"}) {
