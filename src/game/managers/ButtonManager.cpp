@@ -35,6 +35,16 @@ constexpr std::array<FixedKey, 6> FIXED_KEYS{{{KeyCodes::UP, ACTION_UP},
                                               {KeyCodes::ENTER, ACTION_JUMP},
                                               {KeyCodes::ESCAPE, ACTION_PAUSE}}};
 
+void press(IKeyPressable& receiver, Action action)
+{
+    (receiver.*PRESS[action])();
+}
+
+void release(IKeyReleasable& receiver, Action action)
+{
+    (receiver.*RELEASE[action])();
+}
+
 std::optional<Action> actionOf(const KeyBindings& codes, int keyCode)
 {
     const auto* found = std::ranges::find(codes, keyCode);
@@ -63,7 +73,7 @@ IKeyPressable* receiverOutsidePlay()
 void pressOutsidePlay(Action action)
 {
     if (IKeyPressable* receiver = receiverOutsidePlay())
-        (receiver->*PRESS[action])();
+        press(*receiver, action);
 }
 
 }
@@ -100,7 +110,7 @@ void ButtonManager::pressBoundKey(Action action)
     else if (action == ACTION_PAUSE)
         eventMngr().pauseGame();
     else
-        (player->*PRESS[action])();
+        press(*player, action);
 
     // Last, so that the key's auto-repeat does not act on a screen that this press has opened.
     held[action] = true;
@@ -123,8 +133,8 @@ void ButtonManager::keyUpLsr(int keyCode)
     const auto action = actionOf(liveCodes, keyCode);
     if (!action)
         return;
-    if (gsMngr().playing())
-        (player->*RELEASE[*action])();
+    if (gsMngr().playing() && action != ACTION_PAUSE)
+        release(*player, *action);
     held[*action] = false;
 }
 
@@ -152,7 +162,7 @@ void ButtonManager::relPlyrBtns()
 {
     for (const Action action : {ACTION_UP, ACTION_DOWN, ACTION_RIGHT, ACTION_LEFT, ACTION_ATTACK, ACTION_JUMP,
                                 ACTION_SPECIAL, ACTION_PAUSE})
-        (player->*RELEASE[action])();
+        release(*player, action);
 }
 
 void ButtonManager::sendPlayerBtns()

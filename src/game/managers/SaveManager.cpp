@@ -9,7 +9,7 @@
 #include "managers/TutorialManager.h"
 #include "messageBoxes/PauseMenu.h"
 #include "messageBoxes/StartMenu.h"
-#include "save/SaveData.h"
+#include "screens/TitleScreen.h"
 #include "text/MessageBoxMessages.h"
 #include "utils/Strings.h"
 
@@ -69,16 +69,25 @@ void SaveManager::saveAnswered(DialogResult result)
 void SaveManager::loadAnswered(DialogResult result, const std::string& bytes)
 {
     forgetDialog();
-    auto* menu = openMenu<StartMenu>();
-    if (!menu || result == DialogResult::Cancelled)
-        return;
 
-    const auto data = result == DialogResult::Done ? SaveData::read(bytes) : std::nullopt;
-    if (!data) {
+    // Without the title screen, the player has begun a new game in the meantime.
+    if (!TitleScreen::instance || result == DialogResult::Cancelled)
+        return;
+    filePicked = true;
+    pickedGame = result == DialogResult::Done ? SaveData::read(bytes) : std::nullopt;
+    loadPickedFile();
+}
+
+void SaveManager::loadPickedFile()
+{
+    auto* menu = openMenu<StartMenu>();
+    if (!menu || !std::exchange(filePicked, false))
+        return;
+    if (!pickedGame) {
         menu->closeForNotice(MessageBoxMessages::LOAD_GAME_ERROR);
         return;
     }
-    restore(*data);
+    restore(*pickedGame);
     eventMngr().loadGame();
 }
 

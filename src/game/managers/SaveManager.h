@@ -2,12 +2,11 @@
 
 #include "host/Host.h"
 #include "managers/MainManager.h"
+#include "save/SaveData.h"
 
 #include <utility>
 
 namespace drov {
-
-struct SaveData;
 
 /// Saves and loads through the host's file dialogs. The game runs on while one is open, so an answer may
 /// find that its menu has gone.
@@ -18,6 +17,9 @@ public:
     /// Both only while no dialog is open.
     void saveData();
     void loadSaveData();
+
+    /// Begins the game of a file that has been picked, or refuses it. Both wait for an open start menu.
+    void loadPickedFile();
 
     /// Whether a save has failed since this was last asked.
     bool takeSaveFailure() { return std::exchange(saveFailed, false); }
@@ -30,6 +32,8 @@ private:
 
     bool dialogOpen = false;
     bool saveFailed = false;
+    bool filePicked = false;
+    std::optional<SaveData> pickedGame;  ///< none when that file is no saved game
 };
 
 inline SaveManager& saveMngr()

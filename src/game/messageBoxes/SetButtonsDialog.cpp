@@ -14,6 +14,7 @@ namespace drov {
 namespace {
 
 using namespace MessageBoxMessages;
+using namespace MessageBoxSounds;
 using KeyCodeToString::withKeyNames;
 
 constexpr PlainMessageMenuBox::Answers ANSWERS{MenuBoxItems::NO, MenuBoxItems::YES};
@@ -23,14 +24,14 @@ struct Prompt {
     std::string_view sound;  ///< of a key that is taken
 };
 
-constexpr std::array<Prompt, NUM_ACTIONS> PROMPTS{{{"left", SoundNames::SFX_GAME_NEW_LIFE},
-                                                   {"right", SoundNames::SFX_GAME_KICK_SHELL},
-                                                   {"up", SoundNames::SFX_GAME_BRICK_BREAK},
-                                                   {"down", SoundNames::SFX_GAME_PIPE},
-                                                   {"jump", SoundNames::SFX_PELKO_JUMP_SMALL},
-                                                   {"attack", SoundNames::SFX_PELKO_FIREBALL},
-                                                   {"special", SoundNames::SFX_GAME_CANON},
-                                                   {"pause", SoundNames::SFX_GAME_PAUSE}}};
+constexpr std::array<Prompt, NUM_ACTIONS> PROMPTS{{{"left", SN_SB_LEFT},
+                                                   {"right", SN_SB_RIGHT},
+                                                   {"up", SN_SB_UP},
+                                                   {"down", SN_SB_DOWN},
+                                                   {"jump", SN_SB_JUMP},
+                                                   {"attack", SN_SB_ATTACK},
+                                                   {"special", SN_SB_SPECIAL},
+                                                   {"pause", SN_SB_PAUSE}}};
 
 void chainEndBox(MessageBox& lastPrompt)
 {
@@ -59,7 +60,7 @@ public:
             chain<PromptBox>(static_cast<Action>(action + 1));
         else
             chainEndBox(*this);
-        sndMngr().playSoundNow(taken ? PROMPTS[action].sound : MessageBoxSounds::SN_CANCEL_ITEM);
+        sndMngr().playSoundNow(taken ? PROMPTS[action].sound : SN_CANCEL_ITEM);
         return PlainMessageBox::takeAnyKey(keyCode);
     }
 

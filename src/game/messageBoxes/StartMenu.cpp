@@ -35,6 +35,7 @@ void StartMenu::reachedMaxSize()
 {
     MenuBox::reachedMaxSize();
     click = runtime().stage().clicked.connect([this](Point) { refuse(MessageBoxMessages::USE_ARROW_KEYS); });
+    saveMngr().loadPickedFile();
 }
 
 void StartMenu::cancel()

@@ -23,7 +23,9 @@ constexpr double RESTART_GAME_TMR_DUR = 6500;  // ms
 std::string tailWording()
 {
     const std::string_view address = game().settings.makerUrl;
-    return replaced(std::string(CREDITS_TAIL), ADDRESS_REPLACE_STR, address.empty() ? MAKER : address);
+    if (address.empty())
+        return std::string(CREDITS_TAIL_WITHOUT_ADDRESS);
+    return replaced(std::string(CREDITS_TAIL), ADDRESS_REPLACE_STR, address);
 }
 
 }

@@ -67,9 +67,9 @@ void TitleScreen::initiate()
 {
     game().addChild(share(*this));
     sndMngr().startBgm(SoundNames::BGM_PELKO_OVER_WORLD);
-    logo = add<Clip>("MorrowickLogo");
-    logo->moveTo(LOGO_CENTRE.x, LOGO_CENTRE.y);
-    logo->scaleX = logo->scaleY = 0;
+    mwLogo = add<Clip>("MorrowickLogo");
+    mwLogo->moveTo(LOGO_CENTRE.x, LOGO_CENTRE.y);
+    mwLogo->scaleX = mwLogo->scaleY = 0;
     msgBxMngr().resetLastMenuPosition();
     loopTmr.start();
 }
@@ -85,14 +85,14 @@ void TitleScreen::loop()
 
 void TitleScreen::zoomLogo(double dt)
 {
-    const double scale = std::clamp(logo->scaleX + logoZoom * MessageBox::SCALE_INC * dt, 0.0, 1.0);
-    logo->scaleX = logo->scaleY = scale;
+    const double scale = std::clamp(mwLogo->scaleX + logoZoom * MessageBox::SCALE_INC * dt, 0.0, 1.0);
+    mwLogo->scaleX = mwLogo->scaleY = scale;
     if (logoZoom > 0 && scale == 1) {
         logoZoom = 0;
         logoTmr.start();
     } else if (logoZoom < 0 && scale == 0) {
         logoZoom = 0;
-        logo->removeFromParent();
+        mwLogo->removeFromParent();
         const auto box = create<MessageBoxTitleContainer>();
         box->initiate();
         titleBox = box.get();

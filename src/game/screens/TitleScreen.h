@@ -39,7 +39,7 @@ private:
     Walker* cWalker = nullptr;
 
     DisplayObject& clickScreenTxt;
-    std::shared_ptr<Clip> logo;
+    std::shared_ptr<Clip> mwLogo;
     int logoZoom = 1;  ///< 1 while it grows, -1 while it shrinks
     Weak<MessageBox> titleBox;
 

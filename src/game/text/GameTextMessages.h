@@ -10,10 +10,6 @@ constexpr std::string_view THANK_YOU = "Thank you CHAR_NAME!";
 constexpr std::string_view ANOTHER_CASTLE = "The one you seek is held farther on!";
 constexpr std::string_view QUEST_IS_OVER = "Your quest is over.";
 
-/// It stands in for the address, where none is set.
-constexpr std::string_view MAKER = "Morrowick";
-constexpr std::string_view ADDRESS_REPLACE_STR = "MAKER_ADDRESS";
-
 constexpr std::string_view CREDITS = R"(- Created by -
 Morrowick
 
@@ -57,6 +53,8 @@ Drovanta
 
 )";
 
+constexpr std::string_view ADDRESS_REPLACE_STR = "MAKER_ADDRESS";
 constexpr std::string_view CREDITS_TAIL = "A game by Morrowick\nMAKER_ADDRESS";
+constexpr std::string_view CREDITS_TAIL_WITHOUT_ADDRESS = "A game by\nMorrowick";
 
 }

@@ -165,6 +165,24 @@ TEST_F(Saving, AFailureAfterResumingWaitsForTheNextPause)
     EXPECT_EQ(game.host.dialog(), "save");
 }
 
+TEST_F(Saving, AFilePickedWhileAHintIsUpIsLoadedWhenTheMenuReturns)
+{
+    std::ofstream(file) << HIGHEST.write();
+    Shell game;
+    game.bootToStartMenu();
+    game.choose("load game");
+    runtime().click({10, 10});  // as when the player looks for the dialog behind the window
+    game.wait(Shell::BOX_CHANGE);
+    game.host.pick(file);
+    game.wait(Shell::BOX_CHANGE);
+    EXPECT_THAT(game.box(), StartsWith("Use the arrow keys"));
+
+    game.answer(Key::Enter);
+    game.wait(Shell::BOX_CHANGE);
+    EXPECT_EQ(game.state(), "characterSelect");
+    EXPECT_EQ(statMngr().curLev, "8-4a");
+}
+
 TEST_F(Saving, AFilePickedAfterANewGameHasBegunIsIgnored)
 {
     for (const std::string& bytes : {HIGHEST.write(), std::string("rubbish")}) {

@@ -84,6 +84,19 @@ TEST(ScreenFlow, TheNewVersionIsRecommendedAfterTheFirstCompletedLevelOnly)
     EXPECT_EQ(game.box(), "");
 }
 
+TEST(ScreenFlow, ThoseWhoCannotRunGetMoreTimeInTheTwoLongestLevels)
+{
+    const struct {
+        const char* level;
+        const char* character;
+        int time;
+    } cases[] = {{"8-1", "pelko", 300}, {"8-1", "dusko", 400}, {"8-2", "dusko", 300}, {"8-3", "morlac", 400}};
+    for (const auto& c : cases) {
+        const Shell game(TestLevel{.areas = {{{"P", "#"}}}, .id = c.level, .time = 300}, c.character);
+        EXPECT_EQ(statMngr().timeLeft(), c.time) << c.level << c.character;
+    }
+}
+
 /// A castle whose hero starts past the boss, next to the axe.
 TestLevel castle(const std::string& id)
 {
