@@ -56,7 +56,7 @@ double buildTime(const std::string& level)
     return fastest;
 }
 
-void PlayLevel(benchmark::State& state, const std::string& level)
+void playLevel(benchmark::State& state, const std::string& level)
 {
     for ([[maybe_unused]] const auto iteration : state) {
         double slowest = 1e9;
@@ -91,7 +91,7 @@ std::string fourTimesAsWide(const AreaData::Grid& grid)
 }
 
 /// What a tick of 1-1 costs when the level goes on for three times its length behind the pole.
-void WideLevel(benchmark::State& state)
+void wideLevel(benchmark::State& state)
 {
     const std::string& xml = gameAssets().text(LevelData::ASSET_NAME);
     const LevelData levels(xml);
@@ -112,11 +112,11 @@ void WideLevel(benchmark::State& state)
     }
     state.counters["cost_x_normal"] = narrowSpeed / wideSpeed;
 }
-BENCHMARK(WideLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(wideLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool registered = [] {
     for (const std::string& level : route::allLevels())
-        benchmark::RegisterBenchmark(("Level/" + level).c_str(), PlayLevel, level)
+        benchmark::RegisterBenchmark(("level/" + level).c_str(), playLevel, level)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     return true;

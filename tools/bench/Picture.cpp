@@ -8,7 +8,7 @@ namespace drov::bench {
 namespace {
 
 /// A backdrop, a screen full of tiles, forty sprites and a line of text.
-void CompositeFullStage(benchmark::State& state)
+void compositeFullStage(benchmark::State& state)
 {
     const Harness game(gameAssets());
     Stage& stage = runtime().stage();
@@ -27,7 +27,7 @@ void CompositeFullStage(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state)
         benchmark::DoNotOptimize(runtime().picture().pixels.data());
 }
-BENCHMARK(CompositeFullStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(compositeFullStage)->Unit(benchmark::kMillisecond);
 
 }
 }

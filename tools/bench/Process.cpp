@@ -40,7 +40,7 @@ void end(pid_t game)
     waitpid(game, nullptr, 0);
 }
 
-void StartToFirstPicture(benchmark::State& state)
+void startToFirstPicture(benchmark::State& state)
 {
     const fs::path folder = fs::temp_directory_path() / ("drovanta-bench-" + std::to_string(getpid()));
     for ([[maybe_unused]] const auto iteration : state) {
@@ -57,10 +57,10 @@ void StartToFirstPicture(benchmark::State& state)
         fs::remove_all(folder);
     }
 }
-BENCHMARK(StartToFirstPicture)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(startToFirstPicture)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// At the title screen, with the whole pack loaded and the music playing.
-void ResidentMemory(benchmark::State& state)
+void residentMemory(benchmark::State& state)
 {
     for ([[maybe_unused]] const auto iteration : state) {
         const pid_t game = launchGame(".", false);
@@ -73,10 +73,10 @@ void ResidentMemory(benchmark::State& state)
         end(game);
     }
 }
-BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(residentMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The heap that is in use, beyond the assets, at its highest and at the end of each of two playthroughs.
-void CampaignTwice(benchmark::State& state)
+void campaignTwice(benchmark::State& state)
 {
     const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
     const AssetLibrary& assets = gameAssets();
@@ -98,17 +98,17 @@ void CampaignTwice(benchmark::State& state)
         }
     }
 }
-BENCHMARK(CampaignTwice)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(campaignTwice)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// What the game's thread does to start a track in its middle.
-void StartTrack(benchmark::State& state)
+void startTrack(benchmark::State& state)
 {
     const SoundAsset& track = gameAssets().sound(SoundNames::BGM_GAME_ENDING);
     Mixer mixer;
     for ([[maybe_unused]] const auto iteration : state)
         mixer.play(1, track, {.start = track.length() / 2});
 }
-BENCHMARK(StartTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK(startTrack)->Unit(benchmark::kMillisecond);
 
 }
 }

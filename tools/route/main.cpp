@@ -31,10 +31,12 @@ struct Options {
                           : word == "--rounds" ? &rounds
                           : word == "--seed"   ? &seed
                                                : nullptr;
-            if (!word.starts_with('-'))
-                words.emplace_back(word);
-            else if (!number || ++i == arguments.size() || (*number = std::atoi(arguments[i])) < 1)
+            if (number && i + 1 < arguments.size() && std::atoi(arguments[i + 1]) > 0)
+                *number = std::atoi(arguments[++i]);
+            else if (word.starts_with('-'))
                 throw std::invalid_argument(USAGE);
+            else
+                words.emplace_back(word);
         }
     }
 

@@ -163,9 +163,8 @@ void Tavrin::checkAttackFrame()
 {
     if (shows("attackEndGround") && !onGround)
         setPlayFrame("attackEndJump");
-    else if (pastFrame("attackEndGround") || pastFrame("attackEndJump") || pastFrame("throwEndGround"))
-        standOrFall();
-    else if (shows("throwEndGround") && !onGround)
+    else if (pastFrame("attackEndGround") || pastFrame("attackEndJump") || pastFrame("throwEndGround")
+             || (shows("throwEndGround") && !onGround))
         standOrFall();
 }
 

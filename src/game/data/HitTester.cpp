@@ -100,14 +100,13 @@ void oldOverlap(AnimatedObject& a, LevObj& b)
 {
     if (b.kind == Kind::Ground && b.visible) {
         insideGround(a, static_cast<Ground&>(b));
-    } else if (a.kind == Kind::Projectile || b.kind == Kind::Projectile) {
-        tell(a, b, Side::Neutral);
     } else if (a.kind == Kind::Enemy && b.kind == Kind::Enemy) {
         if (const auto edge = straddle(a, b)) {
             a.shiftHit(b, edge->side, edge->overlap);
             asEnemy(b)->shiftHit(a, opposite(edge->side), edge->overlap);
         }
-    } else if (a.kind == Kind::Character && b.kind != Kind::Ground) {
+    } else if (a.kind == Kind::Projectile || b.kind == Kind::Projectile
+               || (a.kind == Kind::Character && b.kind != Kind::Ground)) {
         tell(a, b, Side::Neutral);
     }
 }

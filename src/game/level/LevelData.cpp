@@ -2,6 +2,7 @@
 
 #include "errors/Errors.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace drov {

@@ -141,7 +141,7 @@ private:
         color = tint.value_or(color);
         if (state.filter)
             color = state.filter->apply(color);
-        return static_cast<Argb>(alphaOf(color) * state.alpha + 0.5) << 24 | (color & ~ALPHA_MASK);
+        return static_cast<Argb>(std::lround(alphaOf(color) * state.alpha)) << 24 | (color & ~ALPHA_MASK);
     }
 
     static int indexAt(double position, int size)
@@ -176,7 +176,7 @@ Argb ColorMatrix::apply(Argb color) const
     for (const int shift : {16, 8, 0, 24}) {
         const double value = row[0] * channel(color, 16) + row[1] * channel(color, 8)
                              + row[2] * channel(color, 0) + row[3] * alphaOf(color) + row[4];
-        result |= static_cast<Argb>(std::clamp(value, 0.0, 255.0) + 0.5) << shift;
+        result |= static_cast<Argb>(std::lround(std::clamp(value, 0.0, 255.0))) << shift;
         row += 5;
     }
     return result;

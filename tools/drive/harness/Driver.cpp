@@ -22,7 +22,8 @@ public:
     std::tuple<T...> take()
     {
         std::tuple<T...> values;
-        const bool complete = std::apply([&](auto&... value) { return !(words >> ... >> value).fail(); }, values);
+        const bool complete =
+            std::apply([&](auto&... value) { return !(words >> ... >> value).fail(); }, values);
         if (std::string extra; !complete || words >> extra)
             throw faulty();
         return values;

@@ -136,7 +136,7 @@ private:
         const Canvas before = canvas;
         before.box().forEach([&](int x, int y) {
             const Cell cell = before.at(x, y);
-            if (cell.blank() || !(pickedUp.empty() || pickedUp.find(cell.key) != std::string::npos)
+            if (cell.blank() || (!pickedUp.empty() && pickedUp.find(cell.key) == std::string::npos)
                 || roll(Brush::SOLID) >= percent)
                 return;
             tip.box().forEach([&](int u, int v) {

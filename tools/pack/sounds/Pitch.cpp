@@ -72,6 +72,7 @@ Pitch Chord::degree(int number, Pitch lowest) const
 std::vector<Pitch> Chord::voicing(Pitch lowest) const
 {
     std::vector<Pitch> pitches;
+    pitches.reserve(intervals.size());
     for (const int interval : intervals)
         pitches.push_back(firstFrom(lowest, root + interval));
     std::ranges::sort(pitches);
