@@ -44,3 +44,10 @@ function(drovanta_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <functional> <map> <memory>
         <optional> <span> <stdexcept> <string> <string_view> <unordered_map> <vector> ${ARGN})
 endfunction()
+
+# Names the sources that use std::regex, whose inside GCC wrongly suspects when the sanitizers are on.
+function(drovanta_uses_regex)
+    if(DROVANTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    endif()
+endfunction()
