@@ -208,15 +208,16 @@ int Compass::heading(const Place& place) const
     return tile.column < here.column ? -1 : 1;
 }
 
-bool Compass::leadsDown(const Place& place) const
+std::optional<double> Compass::gainByPipe(const Place& place) const
 {
     const Tile here = tileOf(place);
-    return std::ranges::any_of(waysInto, [&](const auto& way) {
-        const auto& [to, from] = way;
-        return from.area == here.area && from.row == here.row
-               && std::abs(from.column * TILE_SIZE + TILE_SIZE - place.feet.x) < TILE_SIZE
-               && distanceOf(to) < distanceOf(from);
-    });
+    for (const auto& [to, from] : waysInto) {
+        const bool overIt = from.area == here.area && from.row == here.row
+                            && std::abs((from.column + 1) * TILE_SIZE - place.feet.x) < TILE_SIZE;
+        if (overIt && isEntry(objectAt(from)))
+            return distanceOf(here) - distanceOf(to);
+    }
+    return std::nullopt;
 }
 
 bool Compass::solidAt(char area, Point point) const

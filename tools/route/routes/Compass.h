@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace drov::route {
 
@@ -30,8 +31,8 @@ public:
     /// 1 if the way leads right, -1 if left.
     int heading(const Place& place) const;
 
-    /// Whether the way leads down a pipe here.
-    bool leadsDown(const Place& place) const;
+    /// How much nearer the goal the pipe under these feet seems to lead, if there is one. It may be negative.
+    std::optional<double> gainByPipe(const Place& place) const;
     bool solidAt(char area, Point point) const;
 
 private:

@@ -40,7 +40,9 @@ Buttons Improviser::choose(Buttons held)
     const Buttons attack = when(wantsAttack(held & button(ACTION_ATTACK)), ACTION_ATTACK);
     if (patience-- > 0)
         return attack;
-    if (compass.leadsDown(whereabouts()) && player().onGround && random.chance(0.5))
+    // A pipe that looks like a detour may be the only way past a wall.
+    if (const auto gain = compass.gainByPipe(whereabouts());
+        gain && player().onGround && random.chance(*gain > 0 ? 0.5 : 0.1))
         return button(ACTION_DOWN);
 
     steer();
