@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "errors/Errors.h"
 #include "level/LevelData.h"
 #include "routes/Referee.h"
 #include "routes/Route.h"
@@ -46,14 +47,19 @@ std::vector<double> frameTimes(const Route& route)
     return times;
 }
 
+/// The ms that a new game takes to start in the level's slowest area.
 double buildTime(const std::string& level)
 {
     Harness game(gameAssets());
-    game.start(level, "pelko", 1);
-    double fastest = 1e9;
-    for (int i = 0; i < 3; ++i)
-        fastest = std::min(fastest, timed([&] { game.start(level, "pelko", 1); }));
-    return fastest;
+    double slowest = 0;
+    for (const char letter : std::string_view("abcdefghijklmnopqrstuvwxyz")) {
+        try {
+            slowest = std::max(slowest, timed([&] { game.start(level + letter, "pelko", 1); }));
+        } catch (const LevelError&) {
+            continue;  // the level has no such area
+        }
+    }
+    return slowest;
 }
 
 void playLevel(benchmark::State& state, const std::string& level)

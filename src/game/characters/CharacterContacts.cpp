@@ -140,8 +140,8 @@ void Character::takeItem(Pickup& item)
         return;
     }
 
-    // Growing takes a freeze of its own, which must not cut into another one or into a scripted sequence.
-    if (item.is<Star>())
+    // A star's music must not cut into the end of a level, nor growing's freeze into any other sequence.
+    if (item.is<Star>() && !gsMngr().lockGameState)
         activateStarPwr();
     else if (gsMngr().playing())
         powerUpStart();

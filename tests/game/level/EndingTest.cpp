@@ -2,6 +2,7 @@
 #include "managers/GameStateManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StatManager.h"
+#include "pickups/PowerUps.h"
 #include "support/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,18 @@ TEST(FlagPole, ACloudDoesNotCarryTheCharacterPastTheExit)
     Playtest game(TestArea{{" P", " =", "", "", "      F     E  ", "#"},
                            {{'=', {.object = "platformCloud&&width=8"}}}});
     EXPECT_TRUE(game.waitUntil([&] { return statMngr().curLev == "1-2a"; }, 20000));
+}
+
+TEST(FlagPole, AStarTakenAfterItLeavesTheWinMusicAlone)
+{
+    Playtest game(FINISH);
+    game.place(200, 384);
+    ASSERT_TRUE(game.waitUntil([&] { return game.heard("PelkoWinSnd"); }));
+    const int score = statMngr().score();
+    game.level().spawn<Star>().moveTo(game.player().x, game.player().y);
+    game.wait(100);
+    EXPECT_EQ(statMngr().score(), score + 1000);
+    EXPECT_EQ(sndMngr().bgmName(), "");
 }
 
 TEST(Countdown, HurriesAt99AndKillsAt0AndWaitsWhileTheGameIsPaused)
