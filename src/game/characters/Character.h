@@ -191,6 +191,9 @@ protected:
 
     void groundBelow(Ground& ground) override;
     void groundAbove(Ground& ground) override;
+    /// Puts its head at the ceiling's underside, and turns a leap into a fall. A death's flight counts as a
+    /// leap: pressing on upwards, it would knock on the ceiling at every step until it fell.
+    void stopUnderCeiling(const Ground& ceiling);
     void hitEnemy(Enemy& enemy, Side side) override;
     void hitProj(Projectile& projectile) override;
     void hitPickup(Pickup& pickup) override;

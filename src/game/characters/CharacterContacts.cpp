@@ -41,10 +41,15 @@ void Character::groundAbove(Ground& ground)
     fallBtwn = false;
     hitCeiling = true;
     playSound(SoundNames::SFX_GAME_HIT_CEILING);
-    ny = ground.hBot + hHeight;
-    if (jumped)
-        vy = CIELING_DISPLACE;
+    stopUnderCeiling(ground);
     AnimatedObject::groundAbove(ground);
+}
+
+void Character::stopUnderCeiling(const Ground& ceiling)
+{
+    ny = ceiling.hBot + hHeight;
+    if (jumped || dead)
+        vy = CIELING_DISPLACE;
 }
 
 void Character::groundOnSide(Ground* ground, Side side)

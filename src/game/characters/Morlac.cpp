@@ -235,9 +235,7 @@ void Morlac::groundAbove(Ground& ground)
         setStopFrame("stand");
         setHitPoints();
     }
-    ny = ground.hBot + hHeight;
-    if (jumped)
-        vy = CIELING_DISPLACE;
+    stopUnderCeiling(ground);
     setHitPoints();
     playSound(SoundNames::SFX_GAME_HIT_CEILING);
 }

@@ -19,4 +19,12 @@ enum Action {
 
 using KeyBindings = std::array<int, NUM_ACTIONS>;
 
+/// Every key has a code from 0 to this, named or not. A key can be bound, and saved, only if its code is one.
+constexpr int LAST_KEY_CODE = 255;
+
+constexpr bool isKeyCode(int code)
+{
+    return code >= 0 && code <= LAST_KEY_CODE;
+}
+
 }

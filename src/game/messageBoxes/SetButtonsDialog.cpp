@@ -53,6 +53,9 @@ public:
 
     bool takeAnyKey(int keyCode) override
     {
+        // No key has such a code, so it waits on for one.
+        if (!isKeyCode(keyCode))
+            return true;
         const bool taken = btnMngr().chooseKey(action, keyCode);
         if (!taken)
             chain<PlainMessageBox>(SET_BUTTONS_ERROR).chain<PromptBox>(action);

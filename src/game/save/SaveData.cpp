@@ -3,7 +3,6 @@
 #include "characters/Character.h"
 #include "data/ScoreValue.h"
 #include "managers/StatManager.h"
-#include "text/KeyCodeToString.h"
 #include "utils/Strings.h"
 
 #include <charconv>
@@ -20,8 +19,6 @@ constexpr int LEVEL_OFFSET = 413;
 constexpr int STAT_OFFSET = 2719;
 constexpr int P_STATE_OFFSET = 86;
 constexpr int KEY_CODE_OFFSET = 1307;
-
-constexpr int LAST_KEY_CODE = 255;
 
 struct Field {
     int& value;
@@ -76,8 +73,8 @@ std::optional<SaveData> SaveData::read(std::string_view file)
         return std::nullopt;
 
     SaveData data;
-    if (!std::ranges::equal(split(*numbers, SEPARATOR), fieldsOf(data), readField)
-        || !std::ranges::all_of(data.keyCodes, KeyCodeToString::isKey))
+    // A key without a name is read as well: the prompts take any key, and what they take is saved.
+    if (!std::ranges::equal(split(*numbers, SEPARATOR), fieldsOf(data), readField))
         return std::nullopt;
     return data;
 }

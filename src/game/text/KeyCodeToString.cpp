@@ -46,11 +46,6 @@ std::string convertKeyCode(int keyCode)
     return std::string(key == std::end(NAMED_KEYS) ? NO_NAME : key->name);
 }
 
-bool isKey(int keyCode)
-{
-    return convertKeyCode(keyCode) != NO_NAME;
-}
-
 std::string withKeyNames(std::string text, const KeyBindings& keyCodes)
 {
     for (int action = 0; action < NUM_ACTIONS; ++action)

@@ -514,3 +514,19 @@ TEST(EveryCharacter, SurvivesAMinuteOfRandomKeys)
         }
     });
 }
+
+TEST(EveryCharacter, ADeathUnderARowOfBricksKnocksOnceAtMost)
+{
+    // A Trudgel walks into the hero under the bricks. Those that a death throws backwards fly into them.
+    const TestArea underBricks = area({"   BBB", "", "    P      t", "#"});
+    const std::map<std::string_view, int> knocks{{"dusko", 1},  {"tavrin", 0}, {"pelko", 0}, {"zintar", 0},
+                                                 {"orvane", 0}, {"morlac", 1}, {"jurok", 1}};
+    for (const CastMember& cast : Cast::ALL) {
+        SCOPED_TRACE(cast.name);
+        Play game({cast, 1}, underBricks);
+        const int lives = statMngr().numLives();
+        ASSERT_TRUE(game.waitUntil([&] { return game.player().dead; }));
+        ASSERT_TRUE(game.waitUntil([&] { return statMngr().numLives() < lives; }, 7000));
+        EXPECT_EQ(game.timesHeard(SoundNames::SFX_GAME_HIT_CEILING), knocks.at(cast.key));
+    }
+}

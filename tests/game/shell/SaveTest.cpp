@@ -47,7 +47,8 @@ std::map<std::string, std::string> damagedFiles()
             {"score over the cap", written(HIGHEST, [](SaveData& d) { ++d.score; })},
             {"power state 0", written(LOWEST, [](SaveData& d) { --d.pStates.front(); })},
             {"power state 4", written(HIGHEST, [](SaveData& d) { ++d.pStates.back(); })},
-            {"no such key", written(HIGHEST, [](SaveData& d) { d.keyCodes.back() = 108; })},
+            {"a negative key code", written(LOWEST, [](SaveData& d) { d.keyCodes.front() = -1; })},
+            {"a key code past the last", written(HIGHEST, [](SaveData& d) { d.keyCodes.back() = 256; })},
             {"switch 2", written(HIGHEST, [](SaveData& d) { ++d.tutorialsEnabled; })}};
 }
 
@@ -105,6 +106,36 @@ TEST_F(Saving, ALaterRunResumesAtTheStartOfTheSavedLevel)
     ASSERT_TRUE(game.passScreens());
     EXPECT_THAT(game.texts(), testing::IsSupersetOf({"2-3", "34", "005600"}));
     EXPECT_EQ(statMngr().numLives(), 12);
+}
+
+TEST_F(Saving, AnyKeyThatThePromptsTakeIsLoadedAgain)
+{
+    // What each prompt is sent, in turn: codes that no key has are passed over, the next one is taken.
+    const std::vector<std::vector<int>> sent{{108},      {0},        {255}, {-1, 'W'},
+                                             {256, 'K'}, {1000, 58}, {127}, {'P'}};
+    const KeyBindings taken{108, 0, 255, 'W', 'K', 58, 127, 'P'};
+    {
+        Shell game({"P", "#"});
+        game.answer(Key::Pause);
+        game.choose("set buttons");
+        game.choose("yes");
+        for (const auto& codes : sent) {
+            for (const int code : codes)
+                game.answer(code);
+        }
+        EXPECT_THAT(game.box(), HasSubstr("Left: N/A\nRight: N/A\nUp: N/A\nDown: W\nJump: K\nAttack: N/A\n"));
+        game.choose("yes");
+        ASSERT_EQ(btnMngr().keyCodes(), taken);
+        game.choose("save game");
+        game.host.pick(file);
+        game.wait(Shell::BOX_CHANGE);
+    }
+
+    Shell game;
+    game.bootToStartMenu();
+    load(game);
+    EXPECT_EQ(game.state(), "characterSelect");
+    EXPECT_EQ(btnMngr().keyCodes(), taken);
 }
 
 TEST_F(Saving, ADamagedOrMissingFileChangesNothing)
