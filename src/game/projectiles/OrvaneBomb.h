@@ -6,7 +6,7 @@ namespace drov {
 
 class Orvane;
 
-/// Orvane's blasting keg. It is harmless while its fuse burns; then its blast hits every enemy and block
+/// Orvane's iron bomb. It is harmless while its fuse burns; then its blast hits every enemy and block
 /// in it once, and throws Orvane into the air.
 class OrvaneBomb final : public Projectile {
 public:
