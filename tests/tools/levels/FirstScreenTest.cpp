@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the player sees at the start: the window is 512 px wide, a tile 16 px.
+// What the player meets in the first steps: two windows' width, 32 tiles of 32 px.
 constexpr int FIRST_SCREEN_COLUMNS = 32;
 
 // A level's first screen should be its own, so one row of blocks may open a few levels, but no more.
