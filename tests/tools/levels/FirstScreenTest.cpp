@@ -43,11 +43,23 @@ std::string blockText(const Cell& cell)
     return text;
 }
 
-/// Every row of two or more blocks side by side on the first screen of area a, as the text of its blocks.
+/// Area a, or where its pipe leads when it is only a walk into the level.
+const Area& firstPlayedArea(const Level& level)
+{
+    const Area& start = *level.area("a");
+    if (start.find("gameStateWatch").empty())
+        return start;
+    for (const Spot spot : start.find("pipeTransporter"))
+        if (const Area* next = level.area(valueOf(start[spot].object, "pTransDest")))
+            return *next;
+    return start;
+}
+
+/// Every row of two or more blocks side by side on the first screen, as the text of its blocks.
 /// A lone block is not an arrangement: every level may have one.
 std::set<std::string> firstScreenRows(const Level& level)
 {
-    const Area& area = *level.area("a");
+    const Area& area = firstPlayedArea(level);
     const int columns = std::min(area.width(), FIRST_SCREEN_COLUMNS);
     std::set<std::string> rows;
     for (int row = 0; row < AREA_ROWS; ++row)
@@ -77,13 +89,20 @@ TEST(FirstScreen, ReadsTheRowsOfBlocksThatThePlayerSeesFirst)
     const std::string threeBlocks = R"({ "ItemBlock", "ItemBlock with mushroomRed", "ItemBlock" })";
     const auto rows = firstScreenRows(compiled(cave, "1-2.level"));
 
-    // The row beyond the first screen, the lone brick and the row that is cut at the edge are not counted.
+    // The lone brick, and the row that the edge of the screen cuts to one block, are not counted.
     EXPECT_THAT(rows, testing::UnorderedElementsAre(
                           threeBlocks, R"({ "Brick", "Brick" })",
                           R"({ "ItemBlock hidden", "ItemBlock hidden with mushroomGreenNight" })",
                           R"({ "ItemBlock", "Brick with coinBlue", "ItemBlock" })"));
     EXPECT_EQ(firstScreenRows(compiled(land, "1-1.level")).count(threeBlocks), 1)
         << "The same row in another colour is the same row";
+
+    const std::string walkIn =
+        "idea A walk in.\ntime 300\narea a orchard intro\n'1' right b 0\n'2' walkIn\n"
+        "|2  BB\n|\n|\n|            <<[]\n|P          1<<[]\n|################\n|################\n"
+        "area b caveFen bonus\n"
+        + stretch;
+    EXPECT_EQ(firstScreenRows(compiled(walkIn, "1-2.level")), rows) << "A walk-in is not the first screen";
 }
 
 TEST(FirstScreen, NoRowOfBlocksOpensMoreThanThreeLevels)
