@@ -89,6 +89,7 @@ bool Application::takeInput()
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT)
             return false;
+        window.handle(event);
         input.handle(event);
     }
     return true;

@@ -1,29 +1,54 @@
 #pragma once
 
 #include "assets/Image.h"
+#include "sdl/Letterbox.h"
+#include "sdl/RendererProbe.h"
 #include "sdl/Sdl.h"
 
 namespace drov {
 
 /// Shows the stage at a whole multiple of its size, letterboxed. Mouse events arrive in stage pixels.
+///
+/// Without a graphics card the game enlarges the picture itself, straight into the window's pixels, and
+/// sends the desktop only what changed. With one, the card does it in step with the display. The window
+/// opens the first way and changes over once the card has answered.
 class Window {
 public:
     static constexpr auto TITLE = "Drovanta";
 
-    /// Throws when there is no display.
+    /// Throws when there is no display. Must be made while the game has one thread.
     Window(int stageWidth, int stageHeight);
 
     void setIcon(const Image& art);
     void show(const Image& picture);
 
+    /// Takes note of the window's own events, and puts mouse positions in stage pixels.
+    void handle(SDL_Event& event);
+
     /// Of the display that the window is on, in Hz; 0 if it is unknown.
     int refreshRate() const;
 
 private:
+    void applyIcon();
+    void useCardIfThere();
+    void openRenderer(Uint32 flags);
+    void showOnRenderer(const Image& picture);
+    void showInWindow(const Image& picture);
+
+    int stageWidth;
+    int stageHeight;
+    RendererProbe probe;
     SdlSubsystem video;
     SdlPointer<SDL_Window> window;
-    SdlPointer<SDL_Renderer> renderer;
+    SdlPointer<SDL_Renderer> renderer;  ///< none while the game draws into the window itself
     SdlPointer<SDL_Texture> texture;
+    Image icon;  ///< enlarged
+
+    // How the game draws into the window itself.
+    Letterbox box;
+    int shownWidth = 0;  ///< px of the window when the bars were last drawn
+    int shownHeight = 0;
+    bool barsStale = true;
 };
 
 }
