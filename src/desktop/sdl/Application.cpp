@@ -34,7 +34,6 @@ Application::Application(int stageWidth, int stageHeight)
       input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}), loader(dataFolder / PACK_NAME, game.assets)
 {
     game.random.seed(std::random_device{}());
-    openSound();
 }
 
 Application::~Application()
@@ -54,12 +53,16 @@ void Application::run()
         game.scheduler.advance(pacer.step(Milliseconds(Clock::now() - began).count()));
         game.displayFrame();
         window.show(game.picture());
+        // Speakers can take a tenth of a second to open, which the first picture need not wait for.
+        if (!soundTried)
+            openSound();
         std::this_thread::sleep_until(began + Milliseconds(pacer.nextFrameAt()));
     }
 }
 
 void Application::openSound()
 {
+    soundTried = true;
     try {
         soundDevice.emplace(mixer);
         game.audio.speakers = &mixer;

@@ -37,6 +37,7 @@ private:
     PackLoader loader;
     std::optional<SoundDevice> soundDevice;  ///< after `game`, so that it stops reading before the sounds go
     bool iconSet = false;
+    bool soundTried = false;
 };
 
 }
