@@ -1,12 +1,10 @@
 #include "Bench.h"
+#include "Launch.h"
 #include "routes/Route.h"
 #include "services/Mixer.h"
 #include "sound/SoundNames.h"
 
-#include <csignal>
-#include <fstream>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -21,23 +19,12 @@ constexpr double MB = 1024 * 1024;
 /// Starts the real game in `folder` on SDL's dummy drivers, which can save each picture that is shown.
 pid_t launchGame(const fs::path& folder, bool savePictures)
 {
-    const fs::path program = packBesideTool().replace_filename("drovanta");
-    const pid_t game = fork();
-    if (game != 0)
-        return game;
-    fs::current_path(folder);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (savePictures)
-        setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
-    execl(program.c_str(), program.c_str(), nullptr);
-    _exit(1);
-}
-
-void end(pid_t game)
-{
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    return launch(gameBesideTool(), {}, folder, [savePictures] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (savePictures)
+            setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    });
 }
 
 void startToFirstPicture(benchmark::State& state)
@@ -65,11 +52,7 @@ void residentMemory(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state) {
         const pid_t game = launchGame(".", false);
         std::this_thread::sleep_for(5s);
-        std::ifstream status("/proc/" + std::to_string(game) + "/status");
-        for (std::string word; status >> word;) {
-            if (double kB = 0; word == "VmHWM:" && status >> kB)
-                state.counters["peak_MB"] = kB * 1024 / MB;
-        }
+        state.counters["peak_MB"] = residentPeakMB(game);
         end(game);
     }
 }

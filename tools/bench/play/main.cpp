@@ -1,0 +1,91 @@
+// Plays recorded routes in a real window on the real clock, and tells what that cost the process.
+// Usage: drovanta-window-play game|renderer SECONDS LEVEL...
+//
+// "game" shows the picture as the game does. "renderer" shows it as SDL's renderer does on its own, which
+// is how the game showed it before, for comparison in the same run.
+#include "FrameClock.h"
+#include "RendererWindow.h"
+#include "assets/PackReader.h"
+#include "data/ScreenSize.h"
+#include "harness/PackFile.h"
+#include "routes/Route.h"
+#include "sdl/SoundDevice.h"
+#include "sdl/Window.h"
+#include "services/DesktopHost.h"
+#include "services/Mixer.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+using namespace drov;
+
+double residentPeakMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kB = 0; word == "VmHWM:" && status >> kB)
+            return kB / 1024;
+    }
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() < 3 || (arguments[0] != "game" && arguments[0] != "renderer")) {
+        std::cerr << "usage: drovanta-window-play game|renderer SECONDS LEVEL...\n";
+        return 2;
+    }
+    try {
+        const int width = ScreenSize::SCREEN_WIDTH;
+        const int height = ScreenSize::SCREEN_HEIGHT;
+        // The game's window first, while the process has one thread.
+        std::optional<Window> gameWindow;
+        std::optional<RendererWindow> rendererWindow;
+        if (arguments[0] == "game")
+            gameWindow.emplace(width, height);
+        else
+            rendererWindow.emplace(width, height);
+        const auto show = [&](const Image& picture) {
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+                if (gameWindow)
+                    gameWindow->handle(event);
+            }
+            gameWindow ? gameWindow->show(picture) : rendererWindow->show(picture);
+        };
+
+        // What the game holds besides: its outside world, idle here, and speakers, which on a machine without
+        // any still load the sound libraries.
+        const DesktopHost outside({});
+        Mixer mixer;
+        std::optional<SoundDevice> speakers;
+        try {
+            speakers.emplace(mixer);
+        } catch (const SdlError&) {
+            // playing silently
+        }
+
+        Harness game(loadPack(packBesideTool()));
+        FrameClock clock(std::stod(arguments[1]) * 1000);
+        while (!clock.over()) {
+            for (auto level = arguments.begin() + 2; level != arguments.end() && !clock.over(); ++level) {
+                route::Route({*level, "dusko"}).replay(game, [&](double ms) {
+                    return clock.play(
+                        ms, [&](double step) { game.wait(step); }, [&] { show(runtime().picture()); });
+                });
+            }
+        }
+        std::cout << "frames " << clock.frames() << " dropped " << clock.dropped() << " cpu_ms "
+                  << clock.processorMs() << " real_ms " << clock.realMs() << " peak_MB " << residentPeakMB()
+                  << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "drovanta-window-play: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
