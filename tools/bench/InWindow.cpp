@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr double PLAY_SECONDS = 60;
-constexpr auto PATIENCE = 5s;     // for a first picture
+constexpr double WHOLE_ROUTE = 1e6;  // s; longer than any
+constexpr auto PATIENCE = 5s;        // for a first picture
 constexpr auto LOOK_AGAIN = 1ms;  // as often as a look at the whole display costs the display server little
 constexpr std::uint32_t RGB = 0xFFFFFF;
 
@@ -31,6 +32,13 @@ void noVariables()
     for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER",
                              "SDL_FRAMEBUFFER_ACCELERATION", "SDL_VIDEO_DUMMY_SAVE_FRAMES"})
         unsetenv(name);
+}
+
+bool hasDisplay(benchmark::State& state)
+{
+    if (!getenv("DISPLAY"))
+        state.SkipWithError("there is no display");
+    return getenv("DISPLAY") != nullptr;
 }
 
 /// The whole display, read through shared memory so that looking costs the display server little.
@@ -124,10 +132,8 @@ BENCHMARK(startToFirstPictureInWindow)->UseManualTime()->Iterations(5)->Unit(ben
 /// The real game at the title screen, with the whole pack loaded and the music playing.
 void residentMemoryInWindow(benchmark::State& state)
 {
-    if (!getenv("DISPLAY")) {
-        state.SkipWithError("there is no display");
+    if (!hasDisplay(state))
         return;
-    }
     for ([[maybe_unused]] const auto iteration : state) {
         const pid_t game = launch(gameBesideTool(), {}, ".", noVariables);
         std::this_thread::sleep_for(5s);
@@ -167,12 +173,12 @@ struct Played {
     long dropped = 0;
 };
 
-/// Plays the routes of `levels` in a window for a minute, as the game shows pictures or as SDL's renderer
-/// does on its own, with the variables that `prepare` sets.
-Played playInWindow(const std::string& shownBy, const std::vector<std::string>& levels,
+/// Plays the routes of `levels` in a window, each for `seconds` at most, as the game shows pictures or as
+/// SDL's renderer does on its own, with the variables that `prepare` sets.
+Played playInWindow(const std::string& shownBy, double seconds, const std::vector<std::string>& levels,
                     const std::function<void()>& prepare)
 {
-    std::vector arguments{shownBy, std::to_string(PLAY_SECONDS)};
+    std::vector arguments{shownBy, std::to_string(seconds)};
     arguments.insert(arguments.end(), levels.begin(), levels.end());
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
@@ -213,19 +219,36 @@ Played playInWindow(const std::string& shownBy, const std::vector<std::string>& 
     return played;
 }
 
-/// A minute of play from the start of the heaviest level on, shown as the game shows it, as it was shown
-/// before (SDL's default renderer), and as SDL's renderer shows it when told to draw on the processor.
-void playInWindows(benchmark::State& state)
+/// The whole route of the level that holds the most memory, in the game's window.
+void playHeaviestLevelInWindow(benchmark::State& state)
 {
-    if (!getenv("DISPLAY")) {
-        state.SkipWithError("there is no display");
+    if (!hasDisplay(state))
         return;
-    }
     const std::string heaviest = heaviestLevel();
-    std::vector<std::string> levels = route::allLevels();
-    std::ranges::rotate(levels, std::ranges::find(levels, heaviest));
-    state.SetLabel("from " + heaviest);
+    state.SetLabel(heaviest);
+    for ([[maybe_unused]] const auto iteration : state) {
+        try {
+            const Played played = playInWindow("game", WHOLE_ROUTE, {heaviest}, noVariables);
+            state.counters["peak_MB"] = played.peakMB;
+            state.counters["cpu_pct"] = played.processorShare * 100;
+            state.counters["dropped"] = static_cast<double>(played.dropped);
+            state.counters["frames"] = static_cast<double>(played.frames);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(playHeaviestLevelInWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A minute of play over the routes, an equal share of it from the start of each level's, shown as the game
+/// shows it, as it was shown before (SDL's default renderer), and as SDL's renderer shows it when told to
+/// draw on the processor.
+void playRoutesInWindows(benchmark::State& state)
+{
+    if (!hasDisplay(state))
+        return;
+    const std::vector<std::string> levels = route::allLevels();
+    const double share = PLAY_SECONDS / static_cast<double>(levels.size());
     const auto plainSoftware = [] {
         noVariables();
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -233,9 +256,9 @@ void playInWindows(benchmark::State& state)
     };
     for ([[maybe_unused]] const auto iteration : state) {
         try {
-            const Played game = playInWindow("game", levels, noVariables);
-            const Played before = playInWindow("renderer", levels, noVariables);
-            const Played software = playInWindow("renderer", levels, plainSoftware);
+            const Played game = playInWindow("game", share, levels, noVariables);
+            const Played before = playInWindow("renderer", share, levels, noVariables);
+            const Played software = playInWindow("renderer", share, levels, plainSoftware);
             for (const auto& [name, played] : {std::pair("game", game), std::pair("before", before),
                                                std::pair("plain_software", software)}) {
                 state.counters[std::string(name) + "_cpu_pct"] = played.processorShare * 100;
@@ -246,11 +269,10 @@ void playInWindows(benchmark::State& state)
             state.counters["game_cpu_x_plain_software"] = game.processorShare / software.processorShare;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
-            return;
         }
     }
 }
-BENCHMARK(playInWindows)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(playRoutesInWindows)->Iterations(1)->Unit(benchmark::kSecond);
 
 }
 }

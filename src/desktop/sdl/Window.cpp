@@ -53,6 +53,10 @@ Window::Window(int stageWidth, int stageHeight)
       renderer(nullptr, SDL_DestroyRenderer), texture(nullptr, SDL_DestroyTexture)
 {
     SDL_SetWindowMinimumSize(window.get(), stageWidth, stageHeight);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    box = Letterbox::fit(width, height, stageWidth, stageHeight);
 }
 
 void Window::setIcon(const Image& art)
@@ -88,6 +92,9 @@ void Window::show(const Image& picture)
 void Window::handle(SDL_Event& event)
 {
     if (event.type == SDL_WINDOWEVENT) {
+        // The mouse may move before the next picture is drawn at the new size.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            box = Letterbox::fit(event.window.data1, event.window.data2, stageWidth, stageHeight);
         // Uncovered parts of the bars may come back in any colour.
         barsStale = barsStale || event.window.event == SDL_WINDOWEVENT_EXPOSED;
         return;

@@ -20,12 +20,12 @@ double processorNow()
 
 }
 
-FrameClock::FrameClock(double playMs) : playMs(playMs), processorBegan(processorNow()) {}
+FrameClock::FrameClock() : processorBegan(processorNow()) {}
 
-bool FrameClock::play(double ms, const std::function<void(double)>& advance,
+void FrameClock::play(double ms, const std::function<void(double)>& advance,
                       const std::function<void()>& show)
 {
-    while (ms > SLACK && !over()) {
+    while (ms > SLACK) {
         if (owed <= SLACK) {
             std::this_thread::sleep_until(began
                                           + std::chrono::duration<double, std::milli>(pacer.nextFrameAt()));
@@ -42,7 +42,6 @@ bool FrameClock::play(double ms, const std::function<void(double)>& advance,
             ++shown;
         }
     }
-    return !over();
 }
 
 double FrameClock::processorMs() const

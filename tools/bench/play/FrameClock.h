@@ -11,14 +11,12 @@ namespace drov {
 /// counts what that costs: the frames shown, those that came too late for their refresh, and processor time.
 class FrameClock {
 public:
-    /// Play lasts `playMs` of real time from now.
-    explicit FrameClock(double playMs);
-
-    bool over() const { return realMs() >= playMs; }
+    /// Counting from now.
+    FrameClock();
 
     /// Plays `ms` of game time, sleeping until the real clock has dealt it. `advance` moves the game on and
-    /// `show` puts up each frame's picture. False once play is over.
-    bool play(double ms, const std::function<void(double ms)>& advance, const std::function<void()>& show);
+    /// `show` puts up each frame's picture.
+    void play(double ms, const std::function<void(double ms)>& advance, const std::function<void()>& show);
 
     long frames() const { return shown; }
     long dropped() const { return late; }
@@ -29,7 +27,6 @@ private:
     using Clock = std::chrono::steady_clock;
 
     FramePacer pacer;
-    double playMs;
     Clock::time_point began = Clock::now();
     double processorBegan;
     double owed = 0;  ///< ms the real clock has dealt that the game has not yet played

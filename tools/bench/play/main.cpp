@@ -1,6 +1,7 @@
 // Plays recorded routes in a real window on the real clock, and tells what that cost the process.
 // Usage: drovanta-window-play game|renderer SECONDS LEVEL...
 //
+// Each level's route is played for SECONDS at most, from its start, and the levels one after another.
 // "game" shows the picture as the game does. "renderer" shows it as SDL's renderer does on its own, which
 // is how the game showed it before, for comparison in the same run.
 #include "FrameClock.h"
@@ -71,14 +72,15 @@ int main(int argc, char** argv)
         }
 
         Harness game(loadPack(packBesideTool()));
-        FrameClock clock(std::stod(arguments[1]) * 1000);
-        while (!clock.over()) {
-            for (auto level = arguments.begin() + 2; level != arguments.end() && !clock.over(); ++level) {
-                route::Route({*level, "dusko"}).replay(game, [&](double ms) {
-                    return clock.play(
-                        ms, [&](double step) { game.wait(step); }, [&] { show(runtime().picture()); });
-                });
-            }
+        const double longest = std::stod(arguments[1]) * 1000;
+        FrameClock clock;
+        for (auto level = arguments.begin() + 2; level != arguments.end(); ++level) {
+            const double ends = clock.realMs() + longest;
+            route::Route({*level, "dusko"}).replay(game, [&](double ms) {
+                clock.play(
+                    ms, [&](double step) { game.wait(step); }, [&] { show(runtime().picture()); });
+                return clock.realMs() < ends;
+            });
         }
         std::cout << "frames " << clock.frames() << " dropped " << clock.dropped() << " cpu_ms "
                   << clock.processorMs() << " real_ms " << clock.realMs() << " peak_MB " << residentPeakMB()
