@@ -10,8 +10,8 @@ namespace drov {
 /// Shows the stage at a whole multiple of its size, letterboxed. Mouse events arrive in stage pixels.
 ///
 /// Without a graphics card the game enlarges the picture itself, straight into the window's pixels, and
-/// sends the desktop only what changed. With one, the card does it in step with the display. The window
-/// opens the first way and changes over once the card has answered.
+/// sends the desktop only the stage, not the bars. With one, the card does it in step with the display.
+/// The window opens the first way and changes over if a card answers.
 class Window {
 public:
     static constexpr auto TITLE = "Drovanta";
