@@ -5,6 +5,7 @@
 // "game" shows the picture as the game does. "renderer" shows it as SDL's renderer does on its own, which
 // is how the game showed it before, for comparison in the same run.
 #include "FrameClock.h"
+#include "Launch.h"
 #include "RendererWindow.h"
 #include "assets/PackReader.h"
 #include "data/ScreenSize.h"
@@ -15,28 +16,13 @@
 #include "services/DesktopHost.h"
 #include "services/Mixer.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
-
-namespace {
-
-using namespace drov;
-
-double residentPeakMB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kB = 0; word == "VmHWM:" && status >> kB)
-            return kB / 1024;
-    }
-    return 0;
-}
-
-}
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    using namespace drov;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 3 || (arguments[0] != "game" && arguments[0] != "renderer")) {
         std::cerr << "usage: drovanta-window-play game|renderer SECONDS LEVEL...\n";
@@ -83,8 +69,8 @@ int main(int argc, char** argv)
             });
         }
         std::cout << "frames " << clock.frames() << " dropped " << clock.dropped() << " cpu_ms "
-                  << clock.processorMs() << " real_ms " << clock.realMs() << " peak_MB " << residentPeakMB()
-                  << std::endl;
+                  << clock.processorMs() << " real_ms " << clock.realMs() << " peak_MB "
+                  << bench::residentPeakMB(getpid()) << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "drovanta-window-play: " << error.what() << '\n';
         return 1;
