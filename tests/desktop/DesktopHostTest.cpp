@@ -104,12 +104,15 @@ TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancel)
     const std::pair<const char*, DialogResult> cases[] = {{"exit $ZENITY_CANCEL", DialogResult::Cancelled},
                                                           {"exit 1", DialogResult::Failed},
                                                           {"kill -9 $$", DialogResult::Failed},
-                                                          {"exit 0", DialogResult::Failed}};
+                                                          {"exit 0", DialogResult::Failed},
+                                                          // how it answers for a name that is not UTF-8
+                                                          {"echo '(null)'", DialogResult::Failed}};
     for (const auto& [script, result] : cases) {
         program(script);
         EXPECT_EQ(save("x"), result) << script;
         EXPECT_EQ(load().first, result) << script;
     }
+    EXPECT_FALSE(fs::exists("(null)"));
 }
 
 TEST_F(Desktop, FilesThatCannotBeASaveFail)

@@ -14,11 +14,12 @@ namespace {
 // The exit code that the dialog is told to cancel with. Its usual one also means that it could not start.
 constexpr int DIALOG_CANCELLED = 10;
 
-DialogResult resultOf(Process& dialog)
+DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
 {
     if (dialog.exitCode() == DIALOG_CANCELLED)
         return DialogResult::Cancelled;
-    return dialog.exitCode() == 0 ? DialogResult::Done : DialogResult::Failed;
+    // A name that the dialog cannot print as UTF-8 comes back as a word of its own, never as a whole path.
+    return dialog.exitCode() == 0 && chosen.is_absolute() ? DialogResult::Done : DialogResult::Failed;
 }
 
 std::string withoutLineEnd(std::string line)
@@ -100,12 +101,19 @@ std::vector<DesktopHost::Event> DesktopHost::poll()
 void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answer)
 {
     const std::string cancelled = std::to_string(DIALOG_CANCELLED);
-    arguments.insert(arguments.begin(), {"env", "ZENITY_CANCEL=" + cancelled, "ZENITY_ESC=" + cancelled,
-                                         options.dialogProgram, "--file-selection"});
+    // The dialog prints the chosen name in the character set of its locale, with a '?' for every letter that
+    // the set lacks, and it falls back to ASCII wherever a locale that the environment names is not
+    // installed. So its printing is set to UTF-8 on its own, whatever the locale, and names on disk are taken
+    // as UTF-8 bytes, as the game takes them: then the name printed is the name chosen, byte for byte.
+    arguments.insert(arguments.begin(),
+                     {"env", "-u", "G_FILENAME_ENCODING", "-u", "G_BROKEN_FILENAMES", "CHARSET=UTF-8",
+                      "ZENITY_CANCEL=" + cancelled, "ZENITY_ESC=" + cancelled, options.dialogProgram,
+                      "--file-selection"});
     const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked);
     errands.push_back({[dialog] { return dialog->exitCode().has_value(); },
                        [dialog, answer = std::move(answer)] {
-                           answer(resultOf(*dialog), withoutLineEnd(dialog->output()));
+                           const std::filesystem::path chosen = withoutLineEnd(dialog->output());
+                           answer(resultOf(*dialog, chosen), chosen);
                        }});
 }
 
