@@ -115,17 +115,30 @@ TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancel)
     EXPECT_FALSE(fs::exists("(null)"));
 }
 
-TEST_F(Desktop, FilesThatCannotBeASaveFail)
+TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
 {
     fs::create_directory(folder.path / "folder");
     mkfifo((folder.path / "pipe").c_str(), 0600);
-    for (const auto* name : {"missing/save.txt", "folder", "pipe"}) {
+    const std::pair<const char*, const char*> cases[] = {{"missing/save.txt", "No such file or directory"},
+                                                         {"folder", "not an ordinary file"},
+                                                         {"pipe", "not an ordinary file"}};
+    for (const auto& [name, reason] : cases) {
         playerPicks(name);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(save("x"), DialogResult::Failed) << name;
         EXPECT_EQ(load().first, DialogResult::Failed) << name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(
+            said,
+            AllOf(HasSubstr("drovanta: the game could not be saved: " + folder.path.string() + "/" + name),
+                  HasSubstr("drovanta: the game could not be loaded: " + folder.path.string() + "/" + name),
+                  HasSubstr(reason)))
+            << name;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
     }
-    EXPECT_TRUE(readSaveFile(folder.write("full", std::string(1 << 20, 'x'))));
-    EXPECT_FALSE(readSaveFile(folder.write("overfull", std::string((1 << 20) + 1, 'x'))));
+    EXPECT_EQ(readSaveFile(folder.write("full", std::string(1 << 20, 'x'))).size(), 1u << 20);
+    EXPECT_THAT([&] { readSaveFile(folder.write("overfull", std::string((1 << 20) + 1, 'x'))); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("larger than 1048576 bytes")));
 }
 
 TEST_F(Desktop, ASaveThatRunsOutOfRoomLeavesTheOlderOneAndNoLitter)
@@ -135,11 +148,95 @@ TEST_F(Desktop, ASaveThatRunsOutOfRoomLeavesTheOlderOneAndNoLitter)
         const rlimit fourBytes{4, 4};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &fourBytes);
-        std::_Exit(writeSaveFile(file, "the newer save") ? 0 : 1);
+        try {
+            writeSaveFile(file, "the newer save");
+        } catch (const std::system_error& error) {
+            std::_Exit(error.code() == std::errc::file_too_large ? 1 : 2);
+        }
+        std::_Exit(0);
     };
     EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.read("save.txt"), "older");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+fs::perms permissionsOf(const fs::path& file)
+{
+    return fs::status(file).permissions();
+}
+
+TEST_F(Desktop, ASaveOverAnotherKeepsItsPermissions)
+{
+    for (const auto mode :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::all}) {
+        const fs::path file = folder.write("save.txt", "older");
+        fs::permissions(file, mode);
+        writeSaveFile(file, "newer");
+        EXPECT_EQ(folder.read("save.txt"), "newer");
+        EXPECT_EQ(permissionsOf(file), mode);
+    }
+
+    umask(022);
+    writeSaveFile(folder.path / "new.txt", "first");
+    EXPECT_EQ(permissionsOf(folder.path / "new.txt"), fs::perms(0644)) << "as any new file";
+}
+
+TEST_F(Desktop, AFileThatThePlayerMayNotWriteIsLeftAsItWas)
+{
+    const fs::path file = folder.write("save.txt", "older");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path, fs::perms::all);
+    const auto saveAsAPlayer = [&] {
+        // Whoever runs the tests, the save is tried as somebody who owns neither the folder nor the file.
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(3);
+        try {
+            writeSaveFile(file, "newer");
+        } catch (const std::system_error& error) {
+            std::_Exit(error.code() == std::errc::permission_denied ? 1 : 2);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(folder.read("save.txt"), "older");
+    EXPECT_EQ(permissionsOf(file), fs::perms(0444));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+TEST_F(Desktop, AStrayFileBesideTheSaveNeitherStopsItNorGoes)
+{
+    const std::string strays[] = {".drovanta-save-" + std::to_string(getpid()),
+                                  ".drovanta-save-0123456789abcdef"};
+    for (const auto& stray : strays)
+        folder.write(stray, "not ours");
+    playerPicks("save.txt");
+    EXPECT_EQ(save("newer"), DialogResult::Done);
+    EXPECT_EQ(folder.read("save.txt"), "newer");
+    for (const auto& stray : strays)
+        EXPECT_EQ(folder.read(stray), "not ours");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 5) << "with the program and its notes";
+}
+
+TEST_F(Desktop, ALinkStillLeadsToTheSaveAndAHardLinkKeepsTheOlderOne)
+{
+    fs::create_directory(folder.path / "saves");
+    fs::create_symlink("saves/elsewhere.txt", folder.path / "dangling.txt");
+    fs::create_symlink("dangling.txt", folder.path / "chain.txt");
+    writeSaveFile(folder.path / "chain.txt", "first");
+    EXPECT_TRUE(fs::is_symlink(folder.path / "dangling.txt"));
+    EXPECT_EQ(folder.read("saves/elsewhere.txt"), "first");
+    writeSaveFile(folder.path / "dangling.txt", "second");
+    EXPECT_EQ(folder.read("chain.txt"), "second");
+
+    // The chosen name gets a file of its own; the other name keeps what it held.
+    fs::create_hard_link(folder.path / "saves/elsewhere.txt", folder.path / "twin.txt");
+    writeSaveFile(folder.path / "twin.txt", "third");
+    EXPECT_EQ(folder.read("twin.txt"), "third");
+    EXPECT_EQ(folder.read("saves/elsewhere.txt"), "second");
+
+    fs::create_symlink("loop.txt", folder.path / "loop.txt");
+    EXPECT_THROW(writeSaveFile(folder.path / "loop.txt", "x"), std::system_error);
 }
 
 TEST_F(Desktop, PagesAreWebAddressesOrFilesThatShipWithTheGame)

@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace drov {
 namespace {
@@ -19,7 +20,7 @@ std::set<std::size_t> load(const std::filesystem::path& path, AssetLibrary& libr
     return counts;
 }
 
-TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutOrMissing)
+TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutMissingOrNoFile)
 {
     PackWriter writer;
     writer.add(SoundAsset{"Long", 1, Bytes(1'000'000)});
@@ -32,8 +33,13 @@ TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutOrMissing)
     EXPECT_TRUE(library.hasSound("Long"));
     EXPECT_THAT([&] { load(folder.write("half", pack.substr(0, 512 << 10)), library); },
                 testing::ThrowsMessage<PackError>(testing::HasSubstr("half is cut short")));
-    EXPECT_THAT([&] { load(folder.path / "none", library); },
-                testing::ThrowsMessage<PackError>(testing::HasSubstr("none is missing")));
+    // A pipe would keep the game waiting for something to write to it.
+    const auto pipe = folder.path / "pipe";
+    mkfifo(pipe.c_str(), 0600);
+    for (const auto& path : {folder.path / "none", pipe})
+        EXPECT_THAT(
+            [&] { PackLoader(path, library); },
+            testing::ThrowsMessage<PackError>(testing::Eq(path.string() + " is missing or cannot be read")));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace drov {
 namespace {
@@ -144,8 +145,12 @@ TEST(Pack, IsLoadedFromAFileWhoseFaultsNameIt)
     const TemporaryFolder folder;
     const Bytes pack = packOf({hat()});
     EXPECT_TRUE(loadPack(folder.write("good", std::string(pack.begin(), pack.end()))).hasClip("Hat"));
-    for (const auto& path : {folder.path / "missing", folder.path, folder.write("empty", "")})
+    const auto pipe = folder.path / "pipe";
+    mkfifo(pipe.c_str(), 0600);
+    for (const auto& path : {folder.path / "missing", folder.path, pipe, folder.write("empty", "")})
         EXPECT_THAT([&] { loadPack(path); }, ThrowsMessage<PackError>(StartsWith(path.string() + " is ")));
+    EXPECT_THAT([&] { loadPack(folder.write("one", "D")); },
+                ThrowsMessage<PackError>(testing::EndsWith("is cut short: it ends after 1 byte")));
 }
 
 }

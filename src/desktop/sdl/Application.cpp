@@ -21,9 +21,15 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// The folder of the pack and the pages: the executable's own, or else the install prefix's.
 fs::path findDataFolder()
 {
-    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path installed = (beside / DROVANTA_DATA_FROM_BIN).lexically_normal();
-    return !exists(beside / PACK_NAME) && exists(installed / PACK_NAME) ? installed : beside;
+    fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    fs::path installed = (beside / DROVANTA_DATA_FROM_BIN).lexically_normal();
+    std::error_code unseen;
+    if (exists(beside / PACK_NAME, unseen))
+        return beside;
+    if (exists(installed / PACK_NAME, unseen))
+        return installed;
+    throw PackError(std::string(PACK_NAME) + " is missing: it is neither at " + (beside / PACK_NAME).string()
+                    + " nor at " + (installed / PACK_NAME).string());
 }
 
 }

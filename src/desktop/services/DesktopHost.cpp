@@ -42,8 +42,15 @@ void DesktopHost::saveFile(const std::string& proposedName, const std::string& t
 {
     askForPath({"--title=Save game", "--save", "--confirm-overwrite", "--filename=" + proposedName},
                [text, answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
-                   const bool lost = result == DialogResult::Done && !writeSaveFile(path, text);
-                   answer(lost ? DialogResult::Failed : result);
+                   if (result != DialogResult::Done)
+                       return answer(result);
+                   try {
+                       writeSaveFile(path, text);
+                       answer(DialogResult::Done);
+                   } catch (const std::exception& error) {
+                       std::cerr << "drovanta: the game could not be saved: " << error.what() << '\n';
+                       answer(DialogResult::Failed);
+                   }
                });
 }
 
@@ -53,9 +60,20 @@ void DesktopHost::openFile(const std::string& description, const std::string& pa
                [answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
                    if (result != DialogResult::Done)
                        return answer(result, "");
-                   const auto bytes = readSaveFile(path);
-                   answer(bytes ? DialogResult::Done : DialogResult::Failed, bytes.value_or(""));
+                   std::string bytes;
+                   try {
+                       bytes = readSaveFile(path);
+                   } catch (const std::exception& error) {
+                       std::cerr << "drovanta: the game could not be loaded: " << error.what() << '\n';
+                       return answer(DialogResult::Failed, "");
+                   }
+                   answer(DialogResult::Done, bytes);
                });
+}
+
+void DesktopHost::report(const std::string& line)
+{
+    std::cerr << "drovanta: " << line << '\n';
 }
 
 void DesktopHost::post(const std::string& address, const std::string& body, WebAnswer answer)

@@ -27,6 +27,8 @@ public:
     void post(const std::string& address, const std::string& body, WebAnswer answer) override;
     void openPage(const std::string& address) override;
     void beacon(const std::string& address, const std::string& siteId) override;
+    /// On the standard error, as a line of its own.
+    void report(const std::string& line) override;
 
     /// Moves every errand on, and gives the answers of those that have ended, to be run as events.
     std::vector<Event> poll();

@@ -1,5 +1,7 @@
 #include "services/PackLoader.h"
 
+#include "services/OrdinaryFile.h"
+
 namespace drov {
 
 namespace {
@@ -7,9 +9,18 @@ constexpr std::size_t CHUNK_SIZE = 256 << 10;  // bytes; what one displayed fram
 }
 
 PackLoader::PackLoader(std::filesystem::path packPath, AssetLibrary& library)
-    : path(std::move(packPath)), reader(path.string(), library), file(path, std::ios::binary)
+    : path(std::move(packPath)), reader(path.string(), library), file(open(path))
 {
     askForChunk();
+}
+
+FileDescriptor PackLoader::open(const std::filesystem::path& path)
+{
+    try {
+        return openOrdinaryFile(path);
+    } catch (const std::exception&) {
+        throw PackError(path.string() + " is missing or cannot be read");
+    }
 }
 
 void PackLoader::poll()
@@ -31,11 +42,12 @@ void PackLoader::askForChunk()
 
 Bytes PackLoader::readChunk()
 {
-    Bytes bytes(CHUNK_SIZE);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), CHUNK_SIZE) && !file.eof())
+    try {
+        const std::string read = readSome(file, CHUNK_SIZE, path);
+        return {read.begin(), read.end()};
+    } catch (const std::exception&) {
         throw PackError(path.string() + " is missing or cannot be read");
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    }
 }
 
 }

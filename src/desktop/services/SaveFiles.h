@@ -8,10 +8,12 @@ namespace drov {
 
 constexpr std::size_t LARGEST_SAVE_FILE = 1 << 20;  // bytes
 
-/// The file's bytes; none if it is unreadable, too large or not an ordinary file.
-std::optional<std::string> readSaveFile(const std::filesystem::path& path);
+/// The file's bytes. Throws, saying why, when it is unreadable, too large or not an ordinary file.
+std::string readSaveFile(const std::filesystem::path& path);
 
-/// Whether the text was written. The file is replaced in one step, so a failure leaves an older one whole.
-bool writeSaveFile(const std::filesystem::path& path, std::string_view text);
+/// Writes the text there, or throws, saying why. A file that is there already is replaced in one step, so a
+/// failure leaves it whole; the new one keeps its permissions. One that the player may not write is left
+/// alone.
+void writeSaveFile(const std::filesystem::path& path, std::string_view text);
 
 }

@@ -6,6 +6,8 @@
 #include "managers/EventManager.h"
 #include "projectiles/DuskoBullet.h"
 
+#include <utility>
+
 namespace drov {
 namespace {
 
@@ -100,7 +102,8 @@ void Dusko::somersault()
 void Dusko::landOnGround()
 {
     playSound(SoundNames::SFX_DUSKO_LAND);
-    if (cState == ST_DIE)
+    // Only the first landing counts: a body that rocks on a spring lands again and again.
+    if (cState == ST_DIE && !std::exchange(landedDead, true))
         eventMngr().startDieTmr(DIE_TMR_DEL_NORMAL);
 }
 

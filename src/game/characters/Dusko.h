@@ -61,8 +61,9 @@ private:
     DuskoLegs& legs;
     Clip& crouch;
 
-    double torsoRecoil = 0;  ///< px by which the last shot holds the torso down
-    int numMchShotsCtr = 0;  ///< automatic shots in this burst
+    double torsoRecoil = 0;   ///< px by which the last shot holds the torso down
+    int numMchShotsCtr = 0;   ///< automatic shots in this burst
+    bool landedDead = false;  ///< his death has met the ground, which sets its end
 
     ObjectTimer TD_TMR;             ///< the recoil
     ObjectTimer SHOOT_TMR;          ///< while it runs, he walks with the rifle at his shoulder

@@ -74,7 +74,15 @@ void SaveManager::loadAnswered(DialogResult result, const std::string& bytes)
     if (!TitleScreen::instance || result == DialogResult::Cancelled)
         return;
     filePicked = true;
-    pickedGame = result == DialogResult::Done ? SaveData::read(bytes) : std::nullopt;
+    pickedGame.reset();
+    if (result != DialogResult::Done)
+        return loadPickedFile();
+
+    std::string fault;
+    pickedGame = SaveData::read(bytes, &fault);
+    if (!pickedGame)
+        runtime().host.report(
+            concat("the game could not be loaded: the file is not a saved game, as ", fault));
     loadPickedFile();
 }
 

@@ -25,34 +25,36 @@ struct Field {
     int offset;
     int min;
     int max;
+    std::string_view name;  ///< for the reason why a file is refused
 };
 
 /// In the order of the file.
 std::vector<Field> fieldsOf(SaveData& data)
 {
-    std::vector<Field> fields{{data.worldNum, LEVEL_OFFSET, 1, StatManager::LAST_WORLD},
-                              {data.levNum, LEVEL_OFFSET, 1, StatManager::DUNGEON_LEVEL_NUM},
-                              {data.lives, STAT_OFFSET, 1, StatManager::MAX_LIVES},
-                              {data.coins, STAT_OFFSET, 0, StatManager::COINS_PER_LIFE - 1},
-                              {data.score, STAT_OFFSET, 0, ScoreValue::MAX_SCORE}};
+    std::vector<Field> fields{{data.worldNum, LEVEL_OFFSET, 1, StatManager::LAST_WORLD, "the world"},
+                              {data.levNum, LEVEL_OFFSET, 1, StatManager::DUNGEON_LEVEL_NUM, "the level"},
+                              {data.lives, STAT_OFFSET, 1, StatManager::MAX_LIVES, "the lives"},
+                              {data.coins, STAT_OFFSET, 0, StatManager::COINS_PER_LIFE - 1, "the coins"},
+                              {data.score, STAT_OFFSET, 0, ScoreValue::MAX_SCORE, "the score"}};
     for (int& pState : data.pStates)
-        fields.push_back({pState, P_STATE_OFFSET, Character::DEF_PS, Character::MAX_PS});
+        fields.push_back({pState, P_STATE_OFFSET, Character::DEF_PS, Character::MAX_PS, "a power state"});
     for (int& keyCode : data.keyCodes)
-        fields.push_back({keyCode, KEY_CODE_OFFSET, 0, LAST_KEY_CODE});
-    fields.push_back({data.tutorialsEnabled, 0, 0, 1});
+        fields.push_back({keyCode, KEY_CODE_OFFSET, 0, LAST_KEY_CODE, "a key"});
+    fields.push_back({data.tutorialsEnabled, 0, 0, 1, "the tutorials' switch"});
     return fields;
 }
 
-bool readField(std::string_view text, const Field& field)
+/// What is wrong with the field's text, or nothing.
+std::string readField(std::string_view text, const Field& field)
 {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
-        return false;
+        return concat("\"", text, "\", for ", field.name, ", is not a whole number");
     if (number < field.min + field.offset || number > field.max + field.offset)
-        return false;
+        return concat(std::to_string(number), ", for ", field.name, ", is out of range");
     field.value = number - field.offset;
-    return true;
+    return "";
 }
 
 std::optional<std::string_view> betweenTags(std::string_view file)
@@ -64,19 +66,40 @@ std::optional<std::string_view> betweenTags(std::string_view file)
     return file.substr(0, closing).substr(opening + OPENING_TAG.size());
 }
 
+/// What is wrong with the file, or nothing.
+std::string parse(std::string_view file, SaveData& data)
+{
+    if (file.size() > SaveData::LARGEST_FILE)
+        return concat("it is larger than ", std::to_string(SaveData::LARGEST_FILE), " bytes");
+    const auto numbers = betweenTags(file);
+    if (!numbers)
+        return concat("it holds no ", OPENING_TAG, " followed by ", CLOSING_TAG);
+
+    const std::vector<std::string_view> texts = split(*numbers, SEPARATOR);
+    const std::vector<Field> fields = fieldsOf(data);
+    if (texts.size() != fields.size()) {
+        return concat("it holds ", std::to_string(texts.size()), " numbers where a save has ",
+                      std::to_string(fields.size()));
+    }
+    // A key without a name is read as well: the prompts take any key, and what they take is saved.
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (std::string fault = readField(texts[field], fields[field]); !fault.empty())
+            return concat("number ", std::to_string(field + 1), ", ", fault);
+    }
+    return "";
 }
 
-std::optional<SaveData> SaveData::read(std::string_view file)
-{
-    const auto numbers = betweenTags(file);
-    if (!numbers || file.size() > LARGEST_FILE)
-        return std::nullopt;
+}
 
+std::optional<SaveData> SaveData::read(std::string_view file, std::string* fault)
+{
     SaveData data;
-    // A key without a name is read as well: the prompts take any key, and what they take is saved.
-    if (!std::ranges::equal(split(*numbers, SEPARATOR), fieldsOf(data), readField))
-        return std::nullopt;
-    return data;
+    std::string found = parse(file, data);
+    if (found.empty())
+        return data;
+    if (fault)
+        *fault = std::move(found);
+    return std::nullopt;
 }
 
 std::string SaveData::write() const

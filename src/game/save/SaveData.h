@@ -12,8 +12,9 @@ namespace drov {
 struct SaveData {
     static constexpr std::size_t LARGEST_FILE = 1 << 20;  ///< bytes
 
-    /// None unless the whole file is sound. What lies outside the tags is ignored.
-    static std::optional<SaveData> read(std::string_view file);
+    /// None unless the whole file is sound; then `fault`, if given, says what is wrong with it. What lies
+    /// outside the tags is ignored.
+    static std::optional<SaveData> read(std::string_view file, std::string* fault = nullptr);
     std::string write() const;
 
     bool operator==(const SaveData&) const = default;

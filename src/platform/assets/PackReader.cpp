@@ -62,8 +62,9 @@ void PackReader::finish() const
 {
     if (complete())
         return;
-    throw PackError(name + " is cut short: it ends after " + std::to_string(loaded)
-                    + (total > 0 ? " of " + std::to_string(total) : "") + " bytes");
+    const std::string length = total > 0 ? std::to_string(loaded) + " of " + std::to_string(total) + " bytes"
+                                         : std::to_string(loaded) + (loaded == 1 ? " byte" : " bytes");
+    throw PackError(name + " is cut short: it ends after " + length);
 }
 
 std::size_t PackReader::expectedSize() const
@@ -136,6 +137,9 @@ AssetLibrary loadPack(const std::filesystem::path& path)
 {
     AssetLibrary library;
     PackReader reader(path.string(), library);
+    // Reading a pipe or a device could wait for ever.
+    if (!std::filesystem::is_regular_file(path))
+        throw PackError(path.string() + " is missing or cannot be read");
     std::ifstream file(path, std::ios::binary);
     Bytes buffer(READ_SIZE);
     while (file) {

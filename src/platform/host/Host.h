@@ -34,6 +34,9 @@ public:
 
     /// Reports one start of the program. With an empty address nothing is sent.
     virtual void beacon(const std::string& address, const std::string& siteId) = 0;
+
+    /// Tells whoever looks behind the screen why something that the screen only announces went wrong.
+    virtual void report(const std::string& line) = 0;
 };
 
 }

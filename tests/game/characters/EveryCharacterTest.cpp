@@ -530,3 +530,49 @@ TEST(EveryCharacter, ADeathUnderARowOfBricksKnocksOnceAtMost)
         EXPECT_EQ(game.timesHeard(SoundNames::SFX_GAME_HIT_CEILING), knocks.at(cast.key));
     }
 }
+
+TEST(EveryCharacter, EveryDeathEndsInALostLifeWhereverTheBodyComesToRest)
+{
+    // The longest that each hero's death may take. Thrown up, a body may land only just before its death
+    // would have ended in the air, and its death runs on from there; Pelko's leap may carry him out of the
+    // stage.
+    const std::map<std::string_view, double> longest{
+        {"dusko", 6000 + 1500}, {"tavrin", 3800}, {"pelko", 250 + 1600 + 3000}, {"zintar", 2800},
+        {"orvane", 3000},       {"morlac", 6000}, {"jurok", 6000 + 3800}};
+    std::map<char, Tile> legend = LEGEND;
+    legend.insert({{'(', {"pullyCornerLeftPink"}},
+                   {')', {"pullyCornerRightPink"}},
+                   {'=', {.object = "platform&&width=6&&type=pully"}}});
+    const auto at = [&](std::vector<std::string> rows, std::string music = "overWorld") {
+        return TestArea{std::move(rows), legend, std::move(music)};
+    };
+    const struct {
+        const char* place;
+        TestArea area;
+        std::optional<double> restAt;  ///< x to which the body is moved once it has landed
+    } cases[] = {
+        {"ground", FIELD},
+        {"springs", at({"   P", "JJJJJJJJ", "#"})},
+        // Half on the block and half on the spring, the body sinks and rises with the spring and lands anew.
+        {"a spring beside a block", at({"   P", "##JJ##", "#"}), 2 * TILE_SIZE},
+        {"a moving platform", at({"   P", "  Z", "", "", "", "", "", "", " "})},
+        {"a rising platform", at({"   P", "  U", "", "", "", "", "", "", " "})},
+        {"a falling platform", at({"   P", "  d", "", "", "", "", "", "", " "})},
+        {"a pulley", at({" (    )", "", "   P", " =    =", "", "", "", "", "", " "})},
+        {"the bridge", at({"     P", "/#______________#", std::string(32, '#')}, "dungeon")},
+        {"the edge of a pipe", at({"     P", "    <]", "    []", "#"})},
+        {"water", at({"   P", "", "#"}, "water")}};
+    for (const CastMember& cast : Cast::ALL) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << cast.name << " on " << c.place);
+            Play game({cast, 1}, TestLevel{.areas = {c.area}, .time = 2});
+            const int lives = statMngr().numLives();
+            ASSERT_TRUE(game.waitUntil([&] { return game.player().dead; }));
+            const double died = runtime().scheduler.now();
+            if (c.restAt && game.waitUntil([&] { return game.player().onGround; }, 2000))
+                game.place(*c.restAt, game.player().y);
+            ASSERT_TRUE(game.waitUntil([&] { return statMngr().numLives() < lives; }, 20000));
+            EXPECT_LE(runtime().scheduler.now() - died, longest.at(cast.key) + Harness::FRAME);
+        }
+    }
+}

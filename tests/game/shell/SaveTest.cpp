@@ -153,9 +153,34 @@ TEST_F(Saving, ADamagedOrMissingFileChangesNothing)
     };
 
     expectRefusal("missing");
+    EXPECT_THAT(game.host.reports, testing::IsEmpty()) << "the host says why it could not read the file";
     for (const auto& [fault, bytes] : damagedFiles()) {
         std::ofstream(file) << bytes;
         expectRefusal(fault);
+        ASSERT_EQ(game.host.reports.size(), 1u) << fault;
+        EXPECT_THAT(game.host.reports.back(),
+                    StartsWith("the game could not be loaded: the file is not a saved game, as "))
+            << fault;
+        game.host.reports.clear();
+    }
+}
+
+TEST(SaveData, SaysWhatARefusedFileLacks)
+{
+    const std::string good = HIGHEST.write();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "it holds no <drov_save_data> followed by </drov_save_data>"},
+        {replaced(good, ",1<", "<"), "it holds 19 numbers where a save has 20"},
+        {replaced(good, ",1<", ",yes<"),
+         "number 20, \"yes\", for the tutorials' switch, is not a whole number"},
+        {written(HIGHEST, [](SaveData& d) { ++d.lives; }), "number 3, 2819, for the lives, is out of range"},
+        {written(LOWEST, [](SaveData& d) { d.keyCodes[1] = -1; }),
+         "number 13, 1306, for a key, is out of range"},
+        {good + std::string(1 << 20, ' '), "it is larger than 1048576 bytes"}};
+    for (const auto& [file, reason] : cases) {
+        std::string fault;
+        EXPECT_EQ(SaveData::read(file, &fault), std::nullopt) << reason;
+        EXPECT_EQ(fault, reason);
     }
 }
 

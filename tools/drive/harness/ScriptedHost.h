@@ -19,6 +19,7 @@ public:
     std::vector<std::string> pages;
     std::vector<Request> requests;
     std::vector<std::pair<std::string, std::string>> beacons;  ///< address and site
+    std::vector<std::string> reports;
 
     /// "save", "open", or empty when no dialog is up.
     std::string_view dialog() const { return saveAnswer ? "save" : openAnswer ? "open" : ""; }
@@ -32,6 +33,7 @@ public:
     void post(const std::string& address, const std::string& body, WebAnswer answer) override;
     void openPage(const std::string& address) override { pages.push_back(address); }
     void beacon(const std::string& address, const std::string& siteId) override;
+    void report(const std::string& line) override { reports.push_back(line); }
 
 private:
     void answerDialog(DialogResult result, const std::string& bytes = {});

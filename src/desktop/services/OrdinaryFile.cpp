@@ -1,0 +1,80 @@
+#include "services/OrdinaryFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace drov {
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (descriptor >= 0)
+            close(descriptor);
+        descriptor = other.release();
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
+int FileDescriptor::release()
+{
+    return std::exchange(descriptor, -1);
+}
+
+void failWithSystemReason(const std::filesystem::path& path)
+{
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+FileDescriptor openOrdinaryFile(const std::filesystem::path& path)
+{
+    // Without waiting: a pipe would otherwise block here until something writes to it.
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        failWithSystemReason(path);
+    struct stat found {};
+    if (fstat(file.get(), &found) != 0)
+        failWithSystemReason(path);
+    if (!S_ISREG(found.st_mode))
+        throw std::runtime_error(path.string() + " is not an ordinary file");
+    if (fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0)
+        failWithSystemReason(path);
+    return file;
+}
+
+std::uint64_t sizeOf(const FileDescriptor& file, const std::filesystem::path& path)
+{
+    struct stat found {};
+    if (fstat(file.get(), &found) != 0)
+        failWithSystemReason(path);
+    return static_cast<std::uint64_t>(found.st_size);
+}
+
+std::string readSome(const FileDescriptor& file, std::size_t most, const std::filesystem::path& path)
+{
+    std::string bytes(most, '\0');
+    std::size_t done = 0;
+    while (done < most) {
+        const ssize_t read = ::read(file.get(), bytes.data() + done, most - done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            failWithSystemReason(path);
+        if (read == 0)
+            break;
+        done += static_cast<std::size_t>(read);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}

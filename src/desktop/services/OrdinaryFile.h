@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace drov {
+
+/// An open file descriptor, closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor = -1) : descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int get() const { return descriptor; }
+    int release();
+
+private:
+    int descriptor;
+};
+
+/// Opens a file for reading, only if it is an ordinary one: a pipe or a device could keep the game waiting
+/// for ever. Throws, saying why, when it is not there, cannot be read or is not an ordinary file.
+FileDescriptor openOrdinaryFile(const std::filesystem::path& path);
+
+/// The file's size in bytes. Throws, saying why.
+std::uint64_t sizeOf(const FileDescriptor& file, const std::filesystem::path& path);
+
+/// Reads up to that many bytes, fewer only at the end. Throws, saying why.
+std::string readSome(const FileDescriptor& file, std::size_t most, const std::filesystem::path& path);
+
+/// Throws the system's reason for the last failure, about that path.
+[[noreturn]] void failWithSystemReason(const std::filesystem::path& path);
+
+}
