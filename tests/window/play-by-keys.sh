@@ -1,4 +1,4 @@
-# Plays the real executable by its keys, for the window tests that source this. They set `driver` and `folder`,
+# Plays the real executable by its keys, for the window tests that source this. They set `folder` first,
 # work in that folder, and start the game with `start_to_menu`.
 #
 # No step waits for a fixed time. The driver plays the same way first and takes a picture at each stop, and
@@ -52,7 +52,7 @@ shows() {
 until_true() {
     local end=$((SECONDS + PATIENCE))
     until "$@"; do
-        kill -0 $game 2>/dev/null || fail "the game ended before: $*"
+        kill -0 "$game" 2>/dev/null || fail "the game ended before: $*"
         ((SECONDS < end)) || fail "never came true: $*"
         sleep 0.1
     done
@@ -133,7 +133,7 @@ enter_level() {
 }
 
 quit() {
-    kill -TERM $game
-    wait $game || fail "exit code $?"
+    kill -TERM "$game"
+    wait "$game" || fail "exit code $?"
     game=
 }
