@@ -4,7 +4,7 @@
 
 namespace drov {
 
-/// Points that rise from where they were won, drawn in the outlined glyphs of the clip ScorePopGlyphs.
+/// Points that rise from where they were won.
 /// It only shows them: `Level::scorePop` awards them too.
 class ScorePop final : public AnimatedObject {
 public:
@@ -16,7 +16,6 @@ public:
     void cleanUp() override;
 
 private:
-    void spell(int points);
     void updateStats() override;
 
     double endY;
