@@ -235,6 +235,13 @@ TEST_F(Desktop, ALinkStillLeadsToTheSaveAndAHardLinkKeepsTheOlderOne)
     EXPECT_EQ(folder.read("twin.txt"), "third");
     EXPECT_EQ(folder.read("saves/elsewhere.txt"), "second");
 
+    // A ".." in a link goes up from where the folders before it lead.
+    fs::create_directories(folder.path / "deep/real");
+    fs::create_directory_symlink("deep/real", folder.path / "via");
+    fs::create_symlink("../up.txt", folder.path / "via/link.txt");
+    writeSaveFile(folder.path / "via/link.txt", "fourth");
+    EXPECT_EQ(folder.read("deep/up.txt"), "fourth");
+
     fs::create_symlink("loop.txt", folder.path / "loop.txt");
     EXPECT_THROW(writeSaveFile(folder.path / "loop.txt", "x"), std::system_error);
 }

@@ -27,8 +27,8 @@ fs::path followLinks(fs::path path)
     for (int link = 0; link < MOST_LINKS; ++link) {
         if (!fs::is_symlink(fs::symlink_status(path)))
             return path;
-        const fs::path to = fs::read_symlink(path);
-        path = (path.parent_path() / to).lexically_normal();
+        // Not tidied: a ".." in it belongs to wherever the folders before it lead.
+        path = path.parent_path() / fs::read_symlink(path);
     }
     throw std::system_error(ELOOP, std::generic_category(), path.string());
 }

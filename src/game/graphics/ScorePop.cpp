@@ -1,8 +1,7 @@
 #include "graphics/ScorePop.h"
 
-#include "data/ScoreValue.h"
+#include "graphics/PointsLabel.h"
 #include "level/Level.h"
-#include "main/GlobalFunctions.h"
 
 namespace drov {
 namespace {
@@ -17,12 +16,7 @@ constexpr double RISE_DIST_SLOW = 42;   // px
 ScorePop::ScorePop(int points, Point position, Pace pace)
     : AnimatedObject(""), endY(position.y - (pace == Pace::Slow ? RISE_DIST_SLOW : RISE_DIST))
 {
-    const auto text = points == ScoreValue::EARN_NEW_LIFE_NUM_VAL
-                          ? add<TextField>(std::string(ScoreValue::EARN_NEW_LIFE_STR), TF_MAIN)
-                          : add<TextField>(std::to_string(points), TF_SCORE);
-    text->dropShadow = true;
-    text->moveTo(-text->width() / 2, -text->height() / 2);
-
+    add<PointsLabel>(points);
     moveTo(position.x, position.y);
     vy = -(pace == Pace::Slow ? RISE_SPEED_SLOW : RISE_SPEED);
     afterGround = defyGrav = stopHit = stopAnim = destroyOffScreen = true;

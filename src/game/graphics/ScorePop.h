@@ -4,7 +4,8 @@
 
 namespace drov {
 
-/// Points that rise from where they were won. It only shows them: `Level::scorePop` awards them too.
+/// Points that rise from where they were won.
+/// It only shows them: `Level::scorePop` awards them too.
 class ScorePop final : public AnimatedObject {
 public:
     enum class Pace { Normal, Slow };

@@ -6,9 +6,8 @@ namespace drov {
 
 class Clip;
 
-/// The format of all texts but the floating scores. Each text takes a copy and adjusts that.
+/// The format of all texts. Each text takes a copy and adjusts that.
 inline const TextFormat TF_MAIN{.font = "main"};
-inline const TextFormat TF_SCORE{.font = "score"};
 
 namespace GlobalFunctions {
 

@@ -2,9 +2,9 @@
 
 #include "characters/Character.h"
 #include "data/ScoreValue.h"
+#include "graphics/PointsLabel.h"
 #include "graphics/Scenery.h"
 #include "level/Level.h"
-#include "main/GlobalFunctions.h"
 #include "managers/EventManager.h"
 #include "managers/GameStateManager.h"
 
@@ -70,9 +70,11 @@ void FlagPole::touchPlayer()
     const int points = pointsForHeight();
     eventMngr().addPoints(points);
 
-    scoreTxt = level->add<TextField>(std::to_string(points), TF_SCORE);
-    scoreTxt->dropShadow = true;
-    scoreTxt->moveTo(hRht, FLAG_STOPS_AT);
+    // They rise from the foot of the pole, just right of it.
+    const auto label = level->add<PointsLabel>(points);
+    labelCentre = {label->lineWidth / 2, label->lineHeight / 2};
+    label->moveTo(hRht + labelCentre.x, FLAG_STOPS_AT + labelCentre.y);
+    scoreTxt = label;
 }
 
 void FlagPole::updateStats()
@@ -83,7 +85,7 @@ void FlagPole::updateStats()
 
     // The points rise as the flag falls.
     flag->y = std::min(flag->y + FLAG_DROP_SPEED * dt, FLAG_STOPS_AT);
-    scoreTxt->y = FLAG_HANGS_AT + FLAG_STOPS_AT - flag->y;
+    scoreTxt->y = FLAG_HANGS_AT + FLAG_STOPS_AT - flag->y + labelCentre.y;
     if (flag->y < FLAG_STOPS_AT)
         return;
     dropping = false;

@@ -5,7 +5,7 @@
 namespace drov {
 
 class Scenery;
-class TextField;
+class PointsLabel;
 
 /// The mast at the end of an outdoor level. Scenery draws it; this is what the character catches.
 class FlagPole final : public Device {
@@ -28,7 +28,8 @@ private:
     int pointsForHeight() const;
 
     Weak<Scenery> flag;
-    Weak<TextField> scoreTxt;
+    Weak<PointsLabel> scoreTxt;
+    Point labelCentre;  ///< from the label's top left
     bool dropping = false;
 };
 
