@@ -4,6 +4,8 @@
 # No step waits for a fixed time. The driver plays the same way first and takes a picture at each stop, and
 # every key is sent when the window shows that picture.
 
+command -v xclip >/dev/null || { echo "FAILED: xclip is missing, by which the tests read back what they type"; exit 1; }
+
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS
 export SDL_AUDIODRIVER=dummy HOME=$folder GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 GTK_USE_PORTAL=0
 export MAGICK_THREAD_LIMIT=1
@@ -96,8 +98,15 @@ question() {
     return 1
 }
 
-# A dialog that is not ready yet may drop keys, so this types again until it has closed. Asked whether to replace
-# a file, it says yes: Return is the question's default.
+# What the focused field holds, once all of it is selected: the selection is shared on the display.
+field_text() {
+    xdotool key ctrl+a
+    timeout 5 xclip -out -selection primary 2>/dev/null
+}
+
+# A dialog that is not ready yet may drop keys, and so may one that has only just been told of a letter that the
+# keyboard lacked, so this reads back what was typed before it answers, and types again until it has closed.
+# Asked whether to replace a file, it says yes: Return is the question's default.
 has_taken() {
     if question "$1"; then
         xdotool windowfocus "$found" 2>/dev/null && xdotool sleep 0.5 key Return sleep 1
@@ -105,7 +114,9 @@ has_taken() {
     fi
     focus "$1" || return 0
     xdotool key ctrl+l ctrl+a type "$2"
-    xdotool sleep 0.5 key Return sleep 1
+    xdotool sleep 0.5
+    [ "$(field_text)" = "$2" ] || return 1
+    xdotool key Return sleep 1
     return 1
 }
 
