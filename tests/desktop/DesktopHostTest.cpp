@@ -113,6 +113,10 @@ TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancel)
         EXPECT_EQ(load().first, result) << script;
     }
     EXPECT_FALSE(fs::exists("(null)"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save("x"), DialogResult::Failed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "drovanta: the file dialog gave back no file's name but \"(null)\"\n");
 }
 
 TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
@@ -141,6 +145,17 @@ TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("larger than 1048576 bytes")));
 }
 
+/// Ends the process: 0 when the save was written, 1 when it failed for the expected reason, 2 otherwise.
+[[noreturn]] void exitWithSave(const fs::path& file, std::errc expected)
+{
+    try {
+        writeSaveFile(file, "the newer save");
+    } catch (const std::system_error& error) {
+        std::_Exit(error.code() == expected ? 1 : 2);
+    }
+    std::_Exit(0);
+}
+
 TEST_F(Desktop, ASaveThatRunsOutOfRoomLeavesTheOlderOneAndNoLitter)
 {
     const fs::path file = folder.write("save.txt", "older");
@@ -148,12 +163,7 @@ TEST_F(Desktop, ASaveThatRunsOutOfRoomLeavesTheOlderOneAndNoLitter)
         const rlimit fourBytes{4, 4};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &fourBytes);
-        try {
-            writeSaveFile(file, "the newer save");
-        } catch (const std::system_error& error) {
-            std::_Exit(error.code() == std::errc::file_too_large ? 1 : 2);
-        }
-        std::_Exit(0);
+        exitWithSave(file, std::errc::file_too_large);
     };
     EXPECT_EXIT(saveWithoutRoom(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.read("save.txt"), "older");
@@ -177,8 +187,9 @@ TEST_F(Desktop, ASaveOverAnotherKeepsItsPermissions)
         EXPECT_EQ(permissionsOf(file), mode);
     }
 
-    umask(022);
+    const mode_t playersMask = umask(022);
     writeSaveFile(folder.path / "new.txt", "first");
+    umask(playersMask);
     EXPECT_EQ(permissionsOf(folder.path / "new.txt"), fs::perms(0644)) << "as any new file";
 }
 
@@ -191,12 +202,7 @@ TEST_F(Desktop, AFileThatThePlayerMayNotWriteIsLeftAsItWas)
         // Whoever runs the tests, the save is tried as somebody who owns neither the folder nor the file.
         if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             std::_Exit(3);
-        try {
-            writeSaveFile(file, "newer");
-        } catch (const std::system_error& error) {
-            std::_Exit(error.code() == std::errc::permission_denied ? 1 : 2);
-        }
-        std::_Exit(0);
+        exitWithSave(file, std::errc::permission_denied);
     };
     EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.read("save.txt"), "older");

@@ -40,31 +40,32 @@ DesktopHost::DesktopHost(Options hostOptions) : options(std::move(hostOptions)) 
 
 void DesktopHost::saveFile(const std::string& proposedName, const std::string& text, SaveAnswer answer)
 {
-    askForPath({"--title=Save game", "--save", "--confirm-overwrite", "--filename=" + proposedName},
-               [text, answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
-                   if (result != DialogResult::Done)
-                       return answer(result);
-                   try {
-                       writeSaveFile(path, text);
-                       answer(DialogResult::Done);
-                   } catch (const std::exception& error) {
-                       std::cerr << "drovanta: the game could not be saved: " << error.what() << '\n';
-                       answer(DialogResult::Failed);
-                   }
-               });
+    askForPath(
+        {"--title=Save game", "--save", "--confirm-overwrite", "--filename=" + proposedName},
+        [this, text, answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
+            if (result != DialogResult::Done)
+                return answer(result);
+            try {
+                writeSaveFile(path, text);
+                answer(DialogResult::Done);
+            } catch (const std::exception& error) {
+                report(std::string("the game could not be saved: ") + error.what());
+                answer(DialogResult::Failed);
+            }
+        });
 }
 
 void DesktopHost::openFile(const std::string& description, const std::string& pattern, OpenAnswer answer)
 {
     askForPath({"--title=Load game", "--file-filter=" + description + " | " + pattern},
-               [answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
+               [this, answer = std::move(answer)](DialogResult result, const std::filesystem::path& path) {
                    if (result != DialogResult::Done)
                        return answer(result, "");
                    std::string bytes;
                    try {
                        bytes = readSaveFile(path);
                    } catch (const std::exception& error) {
-                       std::cerr << "drovanta: the game could not be loaded: " << error.what() << '\n';
+                       report(std::string("the game could not be loaded: ") + error.what());
                        return answer(DialogResult::Failed, "");
                    }
                    answer(DialogResult::Done, bytes);
@@ -92,9 +93,9 @@ void DesktopHost::openPage(const std::string& address)
     const auto opener =
         std::make_shared<Process>(std::vector{options.pageProgram, page}, Process::Role::Launched);
     errands.push_back({[opener] { return opener->exitCode().has_value(); },
-                       [opener, page] {
+                       [this, opener, page] {
                            if (opener->exitCode() != 0)
-                               std::cerr << "drovanta: cannot open " << page << '\n';
+                               report("cannot open " + page);
                        }});
 }
 
@@ -129,9 +130,13 @@ void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answ
                       "--file-selection"});
     const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked);
     errands.push_back({[dialog] { return dialog->exitCode().has_value(); },
-                       [dialog, answer = std::move(answer)] {
+                       [this, dialog, answer = std::move(answer)] {
                            const std::filesystem::path chosen = withoutLineEnd(dialog->output());
-                           answer(resultOf(*dialog, chosen), chosen);
+                           const DialogResult result = resultOf(*dialog, chosen);
+                           if (dialog->exitCode() == 0 && result == DialogResult::Failed)
+                               report("the file dialog gave back no file's name but \"" + chosen.string()
+                                      + "\"");
+                           answer(result, chosen);
                        }});
 }
 

@@ -19,7 +19,7 @@ FileDescriptor PackLoader::open(const std::filesystem::path& path)
     try {
         return openOrdinaryFile(path);
     } catch (const std::exception&) {
-        throw PackError(path.string() + " is missing or cannot be read");
+        throw unreadablePack(path);
     }
 }
 
@@ -46,7 +46,7 @@ Bytes PackLoader::readChunk()
         const std::string read = readSome(file, CHUNK_SIZE, path);
         return {read.begin(), read.end()};
     } catch (const std::exception&) {
-        throw PackError(path.string() + " is missing or cannot be read");
+        throw unreadablePack(path);
     }
 }
 

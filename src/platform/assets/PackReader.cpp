@@ -133,13 +133,18 @@ void PackReader::admit(const ClipDef& clip)
         throw PackError("two clips have the same name");
 }
 
+PackError unreadablePack(const std::filesystem::path& path)
+{
+    return PackError(path.string() + " is missing or cannot be read");
+}
+
 AssetLibrary loadPack(const std::filesystem::path& path)
 {
     AssetLibrary library;
     PackReader reader(path.string(), library);
     // Reading a pipe or a device could wait for ever.
     if (!std::filesystem::is_regular_file(path))
-        throw PackError(path.string() + " is missing or cannot be read");
+        throw unreadablePack(path);
     std::ifstream file(path, std::ios::binary);
     Bytes buffer(READ_SIZE);
     while (file) {
@@ -147,7 +152,7 @@ AssetLibrary loadPack(const std::filesystem::path& path)
         reader.feed(ByteView(buffer).first(file.gcount()));
     }
     if (!file.eof())
-        throw PackError(path.string() + " is missing or cannot be read");
+        throw unreadablePack(path);
     reader.finish();
     return library;
 }
