@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "data/ScreenSize.h"
+#include "host/Quoting.h"
 #include "sdl/Application.h"
 
 #include <iostream>
@@ -12,7 +13,7 @@ int main()
         application.stage().add<Program>(Settings::ofBuild());
         application.run();
     } catch (const std::exception& error) {
-        std::cerr << "drovanta: " << error.what() << '\n';
+        std::cerr << "drovanta: " << oneLine(error.what()) << '\n';
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Window::TITLE, error.what(), nullptr);
         return EXIT_FAILURE;
     }

@@ -5,8 +5,11 @@
 #include "services/WebRequest.h"
 #include "support/TemporaryFolder.h"
 
+#include <acl/libacl.h>
 #include <csignal>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -98,51 +101,88 @@ TEST_F(Desktop, ASaveReplacesTheChosenFileAndLoadsAgain)
     EXPECT_THAT(folder.read("arguments"), HasSubstr("--file-filter=Saves | *.txt\n"));
 }
 
-TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancel)
+TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancelAndSaysWhy)
 {
-    EXPECT_EQ(save("x"), DialogResult::Failed) << "not installed";
-    const std::pair<const char*, DialogResult> cases[] = {{"exit $ZENITY_CANCEL", DialogResult::Cancelled},
-                                                          {"exit 1", DialogResult::Failed},
-                                                          {"kill -9 $$", DialogResult::Failed},
-                                                          {"exit 0", DialogResult::Failed},
-                                                          // how it answers for a name that is not UTF-8
-                                                          {"echo '(null)'", DialogResult::Failed}};
-    for (const auto& [script, result] : cases) {
-        program(script);
+    const std::string dialog = "drovanta: the file dialog (" + (folder.path / "program").string() + ") ";
+    const std::tuple<const char*, DialogResult, std::string> cases[] = {
+        {nullptr, DialogResult::Failed, dialog + "could not be started: No such file or directory\n"},
+        {"exit $ZENITY_CANCEL", DialogResult::Cancelled, ""},
+        {"exit 1", DialogResult::Failed, dialog + "ended with code 1\n"},
+        {"exit 5", DialogResult::Failed, dialog + "ended with code 5\n"},
+        {"kill -9 $$", DialogResult::Failed, dialog + "was killed by signal 9 (Killed)\n"},
+        {"exit 0", DialogResult::Failed, "drovanta: the file dialog gave back no file's name but \"\"\n"},
+        // how it answers for a name that is not UTF-8
+        {"echo '(null)'", DialogResult::Failed,
+         "drovanta: the file dialog gave back no file's name but \"(null)\"\n"}};
+    for (const auto& [script, result, said] : cases) {
+        if (script)
+            program(script);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(save("x"), result) << script;
         EXPECT_EQ(load().first, result) << script;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said + said) << script;
     }
     EXPECT_FALSE(fs::exists("(null)"));
+}
+
+TEST_F(Desktop, TheDialogPrintsNamesAsUtf8AndCancelsWithACodeOfItsOwn)
+{
+    setenv("G_FILENAME_ENCODING", "ISO-8859-1", 1);
+    program("env >environment");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(save("x"), DialogResult::Failed);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "drovanta: the file dialog gave back no file's name but \"(null)\"\n");
+    save("x");
+    testing::internal::GetCapturedStderr();
+    unsetenv("G_FILENAME_ENCODING");
+    const std::string environment = folder.read("environment");
+    EXPECT_THAT(environment, AllOf(HasSubstr("\nCHARSET=UTF-8\n"), HasSubstr("\nZENITY_CANCEL=10\n"),
+                                   HasSubstr("\nHOME="), testing::Not(HasSubstr("G_FILENAME_ENCODING"))));
 }
 
 TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
 {
     fs::create_directory(folder.path / "folder");
     mkfifo((folder.path / "pipe").c_str(), 0600);
-    const std::pair<const char*, const char*> cases[] = {{"missing/save.txt", "No such file or directory"},
-                                                         {"folder", "not an ordinary file"},
-                                                         {"pipe", "not an ordinary file"}};
-    for (const auto& [name, reason] : cases) {
+    fs::create_directory_symlink("loop", folder.path / "loop");
+    const std::string named = '"' + folder.path.string() + "/";
+    const std::string tooLong(256, 'n');
+    const struct {
+        std::string name, saving, loading;
+    } cases[] = {
+        {"missing/save.txt", "no new file can be made in " + named + "missing\": No such file or directory",
+         named + "missing/save.txt\": No such file or directory"},
+        {"folder", named + "folder\" is a folder, not a file", named + "folder\" is a folder, not a file"},
+        {"pipe", named + "pipe\" is a named pipe, not a file", named + "pipe\" is a named pipe, not a file"},
+        {tooLong, " bytes more: File name too long", " bytes more: File name too long"},
+        {"loop/save.txt", named + "loop/save.txt\": Too many levels of symbolic links",
+         named + "loop/save.txt\": Too many levels of symbolic links"}};
+    for (const auto& [name, saving, loading] : cases) {
         playerPicks(name);
         testing::internal::CaptureStderr();
         EXPECT_EQ(save("x"), DialogResult::Failed) << name;
         EXPECT_EQ(load().first, DialogResult::Failed) << name;
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(
-            said,
-            AllOf(HasSubstr("drovanta: the game could not be saved: " + folder.path.string() + "/" + name),
-                  HasSubstr("drovanta: the game could not be loaded: " + folder.path.string() + "/" + name),
-                  HasSubstr(reason)))
+        EXPECT_THAT(said,
+                    AllOf(StartsWith("drovanta: the game could not be saved: "), HasSubstr(saving + "\n"),
+                          HasSubstr("\ndrovanta: the game could not be loaded: "), EndsWith(loading + "\n"),
+                          testing::Not(HasSubstr("filesystem"))))
             << name;
         EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
     }
     EXPECT_EQ(readSaveFile(folder.write("full", std::string(1 << 20, 'x'))).size(), 1u << 20);
     EXPECT_THAT([&] { readSaveFile(folder.write("overfull", std::string((1 << 20) + 1, 'x'))); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("larger than 1048576 bytes")));
+}
+
+TEST_F(Desktop, ANameThatCouldSteerTheTerminalIsShownEscaped)
+{
+    const std::string name = "\x1b]0;OWNED\a\x1b[2J\rzen-äö\x9b.txt";
+    playerPicks(name);
+    fs::create_directory(folder.path / name);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load().first, DialogResult::Failed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "drovanta: the game could not be loaded: \"" + folder.path.string()
+                  + "/\\x1b]0;OWNED\\x07\\x1b[2J\\rzen-äö\\x9b.txt\" is a folder, not a file\n");
 }
 
 /// Ends the process: 0 when the save was written, 1 when it failed for the expected reason, 2 otherwise.
@@ -248,8 +288,117 @@ TEST_F(Desktop, ALinkStillLeadsToTheSaveAndAHardLinkKeepsTheOlderOne)
     writeSaveFile(folder.path / "via/link.txt", "fourth");
     EXPECT_EQ(folder.read("deep/up.txt"), "fourth");
 
+    // As many links in a row as the system follows, and no more.
+    for (int link = 0; link < 41; ++link)
+        fs::create_symlink("link" + std::to_string(link + 1), folder.path / ("link" + std::to_string(link)));
+    writeSaveFile(folder.path / "link1", "fifth");
+    EXPECT_EQ(folder.read("link41"), "fifth");
+    EXPECT_THAT([&] { writeSaveFile(folder.path / "link0", "x"); },
+                testing::ThrowsMessage<std::system_error>(HasSubstr("Too many levels of symbolic links")));
     fs::create_symlink("loop.txt", folder.path / "loop.txt");
     EXPECT_THROW(writeSaveFile(folder.path / "loop.txt", "x"), std::system_error);
+}
+
+/// The access list of the file, in words.
+std::string accessListOf(const fs::path& file)
+{
+    const acl_t list = acl_get_file(file.c_str(), ACL_TYPE_ACCESS);
+    char* text = acl_to_any_text(list, nullptr, ',', TEXT_NUMERIC_IDS);
+    std::string words = text;
+    acl_free(text);
+    acl_free(list);
+    return words;
+}
+
+TEST_F(Desktop, ASaveKeepsTheAccessListOfTheFileItReplaces)
+{
+    const fs::path file = folder.write("shared.txt", "older");
+    const acl_t granted = acl_from_text("u::rw-,u:65534:rw-,g::---,m::rw-,o::---");
+    const int given = acl_set_file(file.c_str(), ACL_TYPE_ACCESS, granted);
+    acl_free(granted);
+    if (given != 0)
+        GTEST_SKIP() << "the temporary folder has no access lists";
+
+    writeSaveFile(file, "newer");
+    EXPECT_EQ(folder.read("shared.txt"), "newer");
+    EXPECT_EQ(accessListOf(file), "user::rw-,user:65534:rw-,group::---,mask::rw-,other::---");
+    EXPECT_EQ(permissionsOf(file), fs::perms(0660)) << "the mask stands for the group";
+
+    // A list that the folder hands down to new files is not added to a file that had none.
+    const acl_t handedDown = acl_from_text("u::rwx,u:65534:rwx,g::r-x,m::rwx,o::r-x");
+    acl_set_file(folder.path.c_str(), ACL_TYPE_DEFAULT, handedDown);
+    acl_free(handedDown);
+    const fs::path plain = folder.write("plain.txt", "older");
+    const acl_t permissionsAlone = acl_from_mode(0640);
+    acl_set_file(plain.c_str(), ACL_TYPE_ACCESS, permissionsAlone);
+    acl_free(permissionsAlone);
+    writeSaveFile(plain, "newer");
+    EXPECT_EQ(accessListOf(plain), "user::rw-,group::r--,other::---");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
+}
+
+/// Runs the save in a process of an ordinary player, who owns neither the file nor the folder. Ends that
+/// process: 0 when the save was written, 1 when it failed for the expected reason, 2 otherwise.
+void saveAsAnotherPlayer(const fs::path& file, std::string_view text, std::errc expected = {},
+                         rlim_t largestFile = RLIM_INFINITY)
+{
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+        std::_Exit(3);
+    const rlimit limit{largestFile, largestFile};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+        writeSaveFile(file, text);
+    } catch (const std::system_error& error) {
+        std::_Exit(error.code() == expected ? 1 : 2);
+    }
+    std::_Exit(0);
+}
+
+TEST_F(Desktop, ASaveOverAnotherPlayersFileInASharedFolderStaysTheirs)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can lend the file to another player";
+    const fs::path file = folder.write("theirs.txt", "an older and longer save");
+    fs::permissions(folder.path, fs::perms::all);
+    fs::permissions(file, fs::perms(0666));
+    ASSERT_EQ(chown(file.c_str(), 65533, 65533), 0);
+
+    // Its owner may read it still: it is written in place, where a new file could not be given to them.
+    EXPECT_EXIT(saveAsAnotherPlayer(file, "newer"), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("theirs.txt"), "newer");
+    struct stat after {};
+    stat(file.c_str(), &after);
+    EXPECT_EQ(std::pair(after.st_uid, after.st_gid), std::pair(65533u, 65533u));
+    EXPECT_EQ(permissionsOf(file), fs::perms(0666));
+
+    // Room is made first: a save that does not fit leaves the older one whole.
+    const std::string longer(64, 'x');
+    EXPECT_EXIT(saveAsAnotherPlayer(file, longer, std::errc::file_too_large, 32), testing::ExitedWithCode(1),
+                "");
+    EXPECT_EQ(folder.read("theirs.txt"), "newer");
+    EXPECT_EXIT(saveAsAnotherPlayer(file, longer), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("theirs.txt"), longer);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+TEST_F(Desktop, AFolderThatThePlayerMayNotWriteIsNamedAsTheCause)
+{
+    fs::permissions(folder.path, fs::perms(0555));
+    const auto saveAsAPlayer = [&] {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(3);
+        try {
+            writeSaveFile(folder.path / "new.txt", "first");
+        } catch (const std::exception& error) {
+            std::cerr << error.what();
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1),
+                "^no new file can be made in \"" + folder.path.string() + "\": Permission denied$");
+    fs::permissions(folder.path, fs::perms::all);
 }
 
 TEST_F(Desktop, PagesAreWebAddressesOrFilesThatShipWithTheGame)

@@ -32,14 +32,17 @@ TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutMissingOrNoFile)
     EXPECT_GT(load(folder.write("whole", pack), library).size(), 2u);
     EXPECT_TRUE(library.hasSound("Long"));
     EXPECT_THAT([&] { load(folder.write("half", pack.substr(0, 512 << 10)), library); },
-                testing::ThrowsMessage<PackError>(testing::HasSubstr("half is cut short")));
+                testing::ThrowsMessage<PackError>(testing::HasSubstr("half\" is cut short")));
     // A pipe would keep the game waiting for something to write to it.
     const auto pipe = folder.path / "pipe";
     mkfifo(pipe.c_str(), 0600);
-    for (const auto& path : {folder.path / "none", pipe})
-        EXPECT_THAT(
-            [&] { PackLoader(path, library); },
-            testing::ThrowsMessage<PackError>(testing::Eq(path.string() + " is missing or cannot be read")));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.path / "none", ": No such file or directory"},
+        {pipe, " is a named pipe, not a file"},
+        {folder.path, " is a folder, not a file"}};
+    for (const auto& [path, reason] : cases)
+        EXPECT_THAT([&] { PackLoader(path, library); },
+                    testing::ThrowsMessage<PackError>(testing::Eq('"' + path.string() + '"' + reason)));
 }
 
 }

@@ -1,9 +1,14 @@
 #include "sdl/Application.h"
 
+#include "host/Quoting.h"
 #include "services/FramePacer.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 namespace drov {
@@ -18,18 +23,45 @@ constexpr auto ICON_CLIP = "Icon";
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+volatile std::sig_atomic_t hungUp = 0;
+
+/// A terminal that closes hangs up on the game, which then ends as it does when it is asked to: after the
+/// save under way, if any. Whoever started it not to mind (as nohup does) is obeyed.
+void endOnHangUp()
+{
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { hungUp = 1; };
+    hangUp.sa_flags = SA_RESTART;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
+
+/// Whether the pack is there. Throws, saying why, when it is not known.
+bool packIsIn(const fs::path& folder)
+{
+    const fs::path pack = folder / PACK_NAME;
+    struct stat found {};
+    if (stat(pack.c_str(), &found) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    throw PackError(inQuotes(pack) + ": " + std::strerror(errno));
+}
+
 /// The folder of the pack and the pages: the executable's own, or else the install prefix's.
 fs::path findDataFolder()
 {
     fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path installed = (beside / DROVANTA_DATA_FROM_BIN).lexically_normal();
-    std::error_code unseen;
-    if (exists(beside / PACK_NAME, unseen))
+    if (packIsIn(beside))
         return beside;
-    if (exists(installed / PACK_NAME, unseen))
+    if (packIsIn(installed))
         return installed;
-    throw PackError(std::string(PACK_NAME) + " is missing: it is neither at " + (beside / PACK_NAME).string()
-                    + " nor at " + (installed / PACK_NAME).string());
+    throw PackError(std::string(PACK_NAME) + " is missing: it is neither at " + inQuotes(beside / PACK_NAME)
+                    + " nor at " + inQuotes(installed / PACK_NAME));
 }
 
 }
@@ -40,6 +72,7 @@ Application::Application(int stageWidth, int stageHeight)
       input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}), loader(dataFolder / PACK_NAME, game.assets)
 {
     game.random.seed(std::random_device{}());
+    endOnHangUp();
 }
 
 Application::~Application()
@@ -90,6 +123,9 @@ void Application::takeAssets()
 
 bool Application::takeInput()
 {
+    if (hungUp)
+        return false;
+
     // While text input is on, an input method may swallow the keys that steer the character.
     const bool typing = game.stage().focus != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE))

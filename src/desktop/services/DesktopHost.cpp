@@ -1,5 +1,6 @@
 #include "services/DesktopHost.h"
 
+#include "host/Quoting.h"
 #include "services/Process.h"
 #include "services/SaveFiles.h"
 #include "services/WebRequest.h"
@@ -74,7 +75,7 @@ void DesktopHost::openFile(const std::string& description, const std::string& pa
 
 void DesktopHost::report(const std::string& line)
 {
-    std::cerr << "drovanta: " << line << '\n';
+    std::cerr << "drovanta: " << oneLine(line) << '\n';
 }
 
 void DesktopHost::post(const std::string& address, const std::string& body, WebAnswer answer)
@@ -95,7 +96,9 @@ void DesktopHost::openPage(const std::string& address)
     errands.push_back({[opener] { return opener->exitCode().has_value(); },
                        [this, opener, page] {
                            if (opener->exitCode() != 0)
-                               report("cannot open " + page);
+                               report("the page " + inQuotes(std::filesystem::path(page))
+                                      + " could not be shown, as " + options.pageProgram + " "
+                                      + opener->ending());
                        }});
 }
 
@@ -124,18 +127,22 @@ void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answ
     // the set lacks, and it falls back to ASCII wherever a locale that the environment names is not
     // installed. So its printing is set to UTF-8 on its own, whatever the locale, and names on disk are taken
     // as UTF-8 bytes, as the game takes them: then the name printed is the name chosen, byte for byte.
-    arguments.insert(arguments.begin(),
-                     {"env", "-u", "G_FILENAME_ENCODING", "-u", "G_BROKEN_FILENAMES", "CHARSET=UTF-8",
-                      "ZENITY_CANCEL=" + cancelled, "ZENITY_ESC=" + cancelled, options.dialogProgram,
-                      "--file-selection"});
-    const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked);
+    const Process::Environment environment{{"G_FILENAME_ENCODING", std::nullopt},
+                                           {"G_BROKEN_FILENAMES", std::nullopt},
+                                           {"CHARSET", "UTF-8"},
+                                           {"ZENITY_CANCEL", cancelled},
+                                           {"ZENITY_ESC", cancelled}};
+    arguments.insert(arguments.begin(), {options.dialogProgram, "--file-selection"});
+    const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked, environment);
     errands.push_back({[dialog] { return dialog->exitCode().has_value(); },
                        [this, dialog, answer = std::move(answer)] {
                            const std::filesystem::path chosen = withoutLineEnd(dialog->output());
                            const DialogResult result = resultOf(*dialog, chosen);
                            if (dialog->exitCode() == 0 && result == DialogResult::Failed)
-                               report("the file dialog gave back no file's name but \"" + chosen.string()
-                                      + "\"");
+                               report("the file dialog gave back no file's name but "
+                                      + inQuotes(chosen.native(), QUOTED_PATH_MOST));
+                           else if (result == DialogResult::Failed)
+                               report("the file dialog (" + options.dialogProgram + ") " + dialog->ending());
                            answer(result, chosen);
                        }});
 }

@@ -1,5 +1,7 @@
 #include "services/OrdinaryFile.h"
 
+#include "host/Quoting.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,7 +34,19 @@ int FileDescriptor::release()
 
 void failWithSystemReason(const std::filesystem::path& path)
 {
-    throw std::system_error(errno, std::generic_category(), path.string());
+    throw std::system_error(errno, std::generic_category(), inQuotes(path));
+}
+
+void expectOrdinaryFile(const std::filesystem::path& path, unsigned mode)
+{
+    if (S_ISREG(mode))
+        return;
+    const char* kind = S_ISDIR(mode)                    ? "is a folder, not a file"
+                       : S_ISFIFO(mode)                 ? "is a named pipe, not a file"
+                       : S_ISSOCK(mode)                 ? "is a socket, not a file"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "is a device, not a file"
+                                                        : "is not an ordinary file";
+    throw std::runtime_error(inQuotes(path) + " " + kind);
 }
 
 FileDescriptor openOrdinaryFile(const std::filesystem::path& path)
@@ -44,8 +58,7 @@ FileDescriptor openOrdinaryFile(const std::filesystem::path& path)
     struct stat found {};
     if (fstat(file.get(), &found) != 0)
         failWithSystemReason(path);
-    if (!S_ISREG(found.st_mode))
-        throw std::runtime_error(path.string() + " is not an ordinary file");
+    expectOrdinaryFile(path, found.st_mode);
     if (fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0)
         failWithSystemReason(path);
     return file;

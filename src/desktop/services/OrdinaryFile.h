@@ -36,4 +36,7 @@ std::string readSome(const FileDescriptor& file, std::size_t most, const std::fi
 /// Throws the system's reason for the last failure, about that path.
 [[noreturn]] void failWithSystemReason(const std::filesystem::path& path);
 
+/// Throws, saying what the thing at that path is instead, unless the mode is an ordinary file's.
+void expectOrdinaryFile(const std::filesystem::path& path, unsigned mode);
+
 }

@@ -1,5 +1,6 @@
 #include "services/PackLoader.h"
 
+#include "host/Quoting.h"
 #include "services/OrdinaryFile.h"
 
 namespace drov {
@@ -9,7 +10,7 @@ constexpr std::size_t CHUNK_SIZE = 256 << 10;  // bytes; what one displayed fram
 }
 
 PackLoader::PackLoader(std::filesystem::path packPath, AssetLibrary& library)
-    : path(std::move(packPath)), reader(path.string(), library), file(open(path))
+    : path(std::move(packPath)), reader(inQuotes(path), library), file(open(path))
 {
     askForChunk();
 }
@@ -18,8 +19,8 @@ FileDescriptor PackLoader::open(const std::filesystem::path& path)
 {
     try {
         return openOrdinaryFile(path);
-    } catch (const std::exception&) {
-        throw unreadablePack(path);
+    } catch (const std::exception& error) {
+        throw PackError(error.what());
     }
 }
 
@@ -45,8 +46,8 @@ Bytes PackLoader::readChunk()
     try {
         const std::string read = readSome(file, CHUNK_SIZE, path);
         return {read.begin(), read.end()};
-    } catch (const std::exception&) {
-        throw unreadablePack(path);
+    } catch (const std::exception& error) {
+        throw PackError(error.what());
     }
 }
 

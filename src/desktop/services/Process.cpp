@@ -2,6 +2,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,36 +12,59 @@ namespace drov {
 
 namespace {
 
-/// The new process's id, or 0. Its standard output goes to `output` unless that is negative.
-pid_t spawn(std::vector<std::string>& command, int output)
+/// The game's environment with the changes made.
+std::vector<std::string> environmentWith(const Process::Environment& changes)
 {
-    std::vector<char*> arguments(command.size() + 1);
-    for (std::size_t i = 0; i < command.size(); ++i)
-        arguments[i] = command[i].data();
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string setting = *variable;
+        if (!changes.contains(setting.substr(0, setting.find('='))))
+            variables.push_back(setting);
+    }
+    for (const auto& [name, value] : changes) {
+        if (value)
+            variables.push_back(name + "=" + *value);
+    }
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}
+
+Process::Process(std::vector<std::string> command, Role role, const Environment& changes)
+{
+    std::array<int, 2> ends{-1, -1};
+    if (role == Role::Asked) {
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+            startError = errno;
+            result = FAILED;
+            return;
+        }
+        outputPipe = ends[0];
+        fcntl(outputPipe, F_SETFL, O_NONBLOCK);
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (output >= 0)
-        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    pid_t id = 0;
-    const int error = posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), environ);
+    if (ends[1] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::vector<std::string> environment = environmentWith(changes);
+    const std::vector<char*> arguments = pointersTo(command);
+    // A program that is not there is told here, not by a child that could not become it.
+    startError =
+        posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), pointersTo(environment).data());
     posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? id : 0;
-}
-
-}
-
-Process::Process(std::vector<std::string> command, Role role)
-{
-    if (role == Role::Launched) {
-        id = spawn(command, -1);
-    } else if (std::array<int, 2> ends{}; pipe2(ends.data(), O_CLOEXEC) == 0) {
-        outputPipe = ends[0];
-        fcntl(outputPipe, F_SETFL, O_NONBLOCK);
-        id = spawn(command, ends[1]);
+    if (ends[1] >= 0)
         close(ends[1]);
-    }
-    if (id == 0)
+    if (startError != 0)
         result = FAILED;
 }
 
@@ -59,11 +83,27 @@ std::optional<int> Process::exitCode()
 {
     if (result)
         return result;
-    int status = 0;
-    if (const pid_t ended = waitpid(id, &status, WNOHANG); ended != 0)
-        result = ended == id && WIFEXITED(status) ? WEXITSTATUS(status) : FAILED;
+    if (const pid_t ended = waitpid(id, &status, WNOHANG); ended == id) {
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : FAILED;
+    } else if (ended < 0) {
+        startError = errno;
+        result = FAILED;
+    }
     takeOutput();
     return result;
+}
+
+std::string Process::ending() const
+{
+    if (startError != 0)
+        return std::string(id == 0 ? "could not be started: " : "was lost: ") + std::strerror(startError);
+    if (!result)
+        return "is still running";
+    if (WIFSIGNALED(status)) {
+        return "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status))
+               + ")";
+    }
+    return "ended with code " + std::to_string(WEXITSTATUS(status));
 }
 
 void Process::takeOutput()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -18,13 +19,20 @@ public:
         Launched,  ///< it goes its own way, and may outlive the game
     };
 
-    Process(std::vector<std::string> command, Role role);
+    /// What the program's environment has other than the game's: a variable with a value is set, one
+    /// without is taken away.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    Process(std::vector<std::string> command, Role role, const Environment& changes = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
 
     /// None while the program runs.
     std::optional<int> exitCode();
+
+    /// How the program ended, in words: "could not be started: …", "ended with code 5" or "was killed by …".
+    std::string ending() const;
 
     /// Whole once there is an exit code.
     const std::string& output() const { return printed; }
@@ -34,6 +42,8 @@ private:
 
     pid_t id = 0;
     int outputPipe = -1;
+    int startError = 0;  ///< why the program could not be started, or waited for
+    int status = 0;
     std::optional<int> result;
     std::string printed;
 };

@@ -2,6 +2,7 @@
 
 #include "characters/Character.h"
 #include "data/ScoreValue.h"
+#include "host/Quoting.h"
 #include "managers/StatManager.h"
 #include "utils/Strings.h"
 
@@ -49,8 +50,10 @@ std::string readField(std::string_view text, const Field& field)
 {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return concat("\"", text, "\", for ", field.name, ", is not a whole number");
+    if (end != text.data() + text.size() || text.empty())
+        return concat(inQuotes(text), ", for ", field.name, ", is not a whole number");
+    if (error != std::errc())
+        return concat(inQuotes(text), ", for ", field.name, ", is out of range");
     if (number < field.min + field.offset || number > field.max + field.offset)
         return concat(std::to_string(number), ", for ", field.name, ", is out of range");
     field.value = number - field.offset;

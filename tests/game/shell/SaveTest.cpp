@@ -176,7 +176,13 @@ TEST(SaveData, SaysWhatARefusedFileLacks)
         {written(HIGHEST, [](SaveData& d) { ++d.lives; }), "number 3, 2819, for the lives, is out of range"},
         {written(LOWEST, [](SaveData& d) { d.keyCodes[1] = -1; }),
          "number 13, 1306, for a key, is out of range"},
-        {good + std::string(1 << 20, ' '), "it is larger than 1048576 bytes"}};
+        {good + std::string(1 << 20, ' '), "it is larger than 1048576 bytes"},
+        // What comes from the file is shown so that it cannot steer a terminal, nor run on for pages.
+        {replaced(good, "<drov_save_data>421,",
+                  std::string("<drov_save_data>\x1b]0;OWNED\a\x1b[2J\r\n\0,", 34)),
+         "number 1, \"\\x1b]0;OWNED\\x07\\x1b[2J\\r\\n\\x00\", for the world, is not a whole number"},
+        {replaced(good, "<drov_save_data>421,", "<drov_save_data>" + std::string(200'000, '9') + ","),
+         "number 1, \"" + std::string(48, '9') + "\" and 199952 bytes more, for the world, is out of range"}};
     for (const auto& [file, reason] : cases) {
         std::string fault;
         EXPECT_EQ(SaveData::read(file, &fault), std::nullopt) << reason;
