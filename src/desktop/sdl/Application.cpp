@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iostream>
 #include <random>
 #include <sys/stat.h>
 #include <thread>
@@ -106,7 +105,7 @@ void Application::openSound()
         soundDevice.emplace(mixer);
         game.audio.speakers = &mixer;
     } catch (const SdlError& error) {
-        std::cerr << "drovanta: playing silently, as " << error.what() << '\n';
+        host.report(std::string("playing silently, as ") + error.what());
     }
 }
 

@@ -191,8 +191,11 @@ void writeInPlace(const fs::path& save, const struct stat& old, std::string_view
     if (text.size() > largestFileAllowed())
         fail(EFBIG, inQuotes(save));
     // Without a way to make room, a save that fits in the old one's bytes needs none.
-    if (fallocate(file.get(), 0, 0, size) != 0 && !(errno == EOPNOTSUPP && size <= old.st_size))
-        failWithSystemReason(save);
+    if (fallocate(file.get(), 0, 0, size) != 0) {
+        const bool fitsAlready = errno == EOPNOTSUPP && size <= old.st_size;
+        if (!fitsAlready)
+            failWithSystemReason(save);
+    }
     writeAll(file, text, save);
     if (ftruncate(file.get(), size) != 0 || fsync(file.get()) != 0)
         failWithSystemReason(save);
