@@ -5,8 +5,28 @@ BUILD_PACKAGES="g++ cmake ninja-build ccache pkg-config libsdl2-dev libpugixml-d
 PLAY_PACKAGES="$BUILD_PACKAGES ca-certificates zenity xdg-utils"
 TEST_PACKAGES="$PLAY_PACKAGES xvfb xauth xdotool xclip x11-utils xfonts-base sox imagemagick"
 
+# A desktop often updates itself just after it starts, so we wait this many seconds for it before giving up.
+LOCK_WAIT=300
+
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
+# Whether some program holds a lock on the file. lslocks names locked files only to root, but shows
+# their inodes to anyone.
+is_locked() {
+    inode=$(stat -c %i "$1" 2>/dev/null) && lslocks --raw --noheadings --output INODE | grep -qx "$inode"
+}
+
+# apt can be told to wait for dpkg's lock, but it gives up at once on the lock of its package lists.
+wait_for_lock() {
+    is_locked "$1" || return 0
+    echo "Another package manager is at work; waiting up to $((LOCK_WAIT / 60)) minutes for it to free $1."
+    deadline=$(($(date +%s) + LOCK_WAIT))
+    while is_locked "$1"; do
+        [ "$(date +%s)" -lt $deadline ] || return 1
+        sleep 2
+    done
 }
 
 # Installs those of the named packages that are missing. Without apt it lists them and lets the build try.
@@ -25,6 +45,8 @@ install_packages() {
     echo "Installing with apt:$missing"
     as_root=
     [ "$(id -u)" = 0 ] || as_root=sudo
-    $as_root apt-get update || echo "The package lists could not be updated; trying with the old ones."
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends $missing
+    wait_for_lock /var/lib/apt/lists/lock && $as_root apt-get update ||
+        echo "The package lists could not be updated; trying with the old ones."
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT \
+        install --yes --no-install-recommends $missing
 }
