@@ -13,9 +13,10 @@ is_installed() {
 }
 
 # Whether some program holds a lock on the file. lslocks names locked files only to root, but shows
-# their inodes to anyone.
+# anyone their device and inode.
 is_locked() {
-    inode=$(stat -c %i "$1" 2>/dev/null) && lslocks --raw --noheadings --output INODE | grep -qx "$inode"
+    file=$(stat -c '%Hd:%Ld %i' "$1" 2>/dev/null) &&
+        lslocks --raw --noheadings --output MAJ:MIN,INODE | grep -qx "$file"
 }
 
 # apt can be told to wait for dpkg's lock, but it gives up at once on the lock of its package lists.
