@@ -107,6 +107,10 @@ TEST_F(Desktop, ADialogThatBreaksIsAFailureAndNotACancelAndSaysWhy)
     const std::tuple<const char*, DialogResult, std::string> cases[] = {
         {nullptr, DialogResult::Failed, dialog + "could not be started: No such file or directory\n"},
         {"exit $ZENITY_CANCEL", DialogResult::Cancelled, ""},
+        // What it says on its own is kept from the player's terminal, but for a failure's last word.
+        {"echo 'Gtk-CRITICAL: a warning' >&2; exit $ZENITY_CANCEL", DialogResult::Cancelled, ""},
+        {"printf 'first\\ncannot open display: \\033[2J\\n\\n' >&2; exit 1", DialogResult::Failed,
+         dialog + "ended with code 1, saying \"cannot open display: \\x1b[2J\"\n"},
         {"exit 1", DialogResult::Failed, dialog + "ended with code 1\n"},
         {"exit 5", DialogResult::Failed, dialog + "ended with code 5\n"},
         {"kill -9 $$", DialogResult::Failed, dialog + "was killed by signal 9 (Killed)\n"},

@@ -14,6 +14,7 @@ namespace {
 
 // The exit code that the dialog is told to cancel with. Its usual one also means that it could not start.
 constexpr int DIALOG_CANCELLED = 10;
+constexpr std::size_t DIALOG_WORDS_SHOWN = 160;  // bytes of its last complaint
 
 DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
 {
@@ -21,6 +22,15 @@ DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
         return DialogResult::Cancelled;
     // A name that the dialog cannot print as UTF-8 comes back as a word of its own, never as a whole path.
     return dialog.exitCode() == 0 && chosen.is_absolute() ? DialogResult::Done : DialogResult::Failed;
+}
+
+/// How the dialog failed, and the last thing that it said, which may name a file.
+std::string failureOf(const Process& dialog, const std::string& program)
+{
+    std::string failure = "the file dialog (" + program + ") " + dialog.ending();
+    if (const std::string said = dialog.lastComplaint(); !said.empty())
+        failure += ", saying " + inQuotes(said, DIALOG_WORDS_SHOWN);
+    return failure;
 }
 
 std::string withoutLineEnd(std::string line)
@@ -142,7 +152,7 @@ void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answ
                                report("the file dialog gave back no file's name but "
                                       + inQuotes(chosen.native(), QUOTED_PATH_MOST));
                            else if (result == DialogResult::Failed)
-                               report("the file dialog (" + options.dialogProgram + ") " + dialog->ending());
+                               report(failureOf(*dialog, options.dialogProgram));
                            answer(result, chosen);
                        }});
 }

@@ -12,6 +12,8 @@ namespace drov {
 
 namespace {
 
+constexpr std::size_t COMPLAINTS_KEPT = 4096;  // bytes, from the end
+
 /// The game's environment with the changes made.
 std::vector<std::string> environmentWith(const Process::Environment& changes)
 {
@@ -42,42 +44,54 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
 
 Process::Process(std::vector<std::string> command, Role role, const Environment& changes)
 {
-    std::array<int, 2> ends{-1, -1};
+    std::array<int, 2> output{-1, -1};
+    std::array<int, 2> complaint{-1, -1};
     if (role == Role::Asked) {
-        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        if (pipe2(output.data(), O_CLOEXEC) != 0 || pipe2(complaint.data(), O_CLOEXEC) != 0) {
             startError = errno;
             result = FAILED;
-            return;
         }
-        outputPipe = ends[0];
-        fcntl(outputPipe, F_SETFL, O_NONBLOCK);
+        outputPipe = output[0];
+        complaintPipe = complaint[0];
+        for (const int end : {outputPipe, complaintPipe})
+            fcntl(end, F_SETFL, O_NONBLOCK);
     }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (ends[1] >= 0)
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    if (output[1] >= 0 && complaint[1] >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        // Its warnings are not the player's business, and a failure is told in the game's own words.
+        posix_spawn_file_actions_adddup2(&actions, complaint[1], STDERR_FILENO);
+    }
     std::vector<std::string> environment = environmentWith(changes);
     const std::vector<char*> arguments = pointersTo(command);
     // A program that is not there is told here, not by a child that could not become it.
-    startError =
-        posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), pointersTo(environment).data());
+    if (!result) {
+        startError = posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(),
+                                  pointersTo(environment).data());
+    }
     posix_spawn_file_actions_destroy(&actions);
-    if (ends[1] >= 0)
-        close(ends[1]);
+    for (const int end : {output[1], complaint[1]}) {
+        if (end >= 0)
+            close(end);
+    }
     if (startError != 0)
         result = FAILED;
 }
 
 Process::~Process()
 {
-    if (outputPipe < 0)
+    if (outputPipe < 0 && complaintPipe < 0)
         return;
-    if (!result) {
+    if (id != 0 && !result) {
         kill(id, SIGKILL);
         waitpid(id, nullptr, 0);
     }
-    close(outputPipe);
+    for (const int end : {outputPipe, complaintPipe}) {
+        if (end >= 0)
+            close(end);
+    }
 }
 
 std::optional<int> Process::exitCode()
@@ -107,15 +121,28 @@ std::string Process::ending() const
     return "ended with code " + std::to_string(WEXITSTATUS(status));
 }
 
-void Process::takeOutput()
+std::string Process::lastComplaint() const
+{
+    std::string_view said = complaints;
+    while (said.ends_with('\n'))
+        said.remove_suffix(1);
+    return std::string(said.substr(said.rfind('\n') + 1));
+}
+
+void Process::take(int pipe, std::string& into, std::size_t most)
 {
     std::array<char, 4096> buffer{};
-    while (outputPipe >= 0) {
-        const ssize_t size = read(outputPipe, buffer.data(), buffer.size());
-        if (size <= 0)
-            return;
-        printed.append(buffer.data(), static_cast<std::size_t>(size));
+    for (ssize_t size = 0; pipe >= 0 && (size = read(pipe, buffer.data(), buffer.size())) > 0;) {
+        into.append(buffer.data(), static_cast<std::size_t>(size));
+        if (into.size() > most)
+            into.erase(0, into.size() - most);
     }
+}
+
+void Process::takeOutput()
+{
+    take(outputPipe, printed, std::string::npos);
+    take(complaintPipe, complaints, COMPLAINTS_KEPT);
 }
 
 }

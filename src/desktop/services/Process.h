@@ -15,7 +15,7 @@ public:
     static constexpr int FAILED = -1;
 
     enum class Role {
-        Asked,     ///< its output is kept, and it is ended with this object
+        Asked,     ///< its output and complaints are kept, and it is ended with this object
         Launched,  ///< it goes its own way, and may outlive the game
     };
 
@@ -37,15 +37,21 @@ public:
     /// Whole once there is an exit code.
     const std::string& output() const { return printed; }
 
+    /// The last line of what it said on its standard error, once there is an exit code.
+    std::string lastComplaint() const;
+
 private:
+    static void take(int pipe, std::string& into, std::size_t most);
     void takeOutput();
 
     pid_t id = 0;
     int outputPipe = -1;
+    int complaintPipe = -1;
     int startError = 0;  ///< why the program could not be started, or waited for
     int status = 0;
     std::optional<int> result;
     std::string printed;
+    std::string complaints;  ///< the end of them
 };
 
 }
