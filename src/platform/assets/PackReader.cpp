@@ -21,6 +21,12 @@ bool isIntact(ByteView header)
     return ByteReader(header.last(4)).u32() == checksum(header.first(header.size() - 4));
 }
 
+/// What a pack file that is missing, unreadable or no ordinary file is said to be.
+PackError unreadablePack(const std::filesystem::path& path)
+{
+    return PackError(path.string() + " is missing or cannot be read");
+}
+
 Bytes inflated(ByteView stored, std::size_t payloadSize)
 {
     Bytes payload(payloadSize);
@@ -131,11 +137,6 @@ void PackReader::admit(const ClipDef& clip)
     }
     if (!clipNames.insert(clip.name).second)
         throw PackError("two clips have the same name");
-}
-
-PackError unreadablePack(const std::filesystem::path& path)
-{
-    return PackError(path.string() + " is missing or cannot be read");
 }
 
 AssetLibrary loadPack(const std::filesystem::path& path)

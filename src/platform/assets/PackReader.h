@@ -55,7 +55,4 @@ private:
 /// Every asset of the pack file.
 AssetLibrary loadPack(const std::filesystem::path& path);
 
-/// What a pack file that is missing, unreadable or no ordinary file is said to be.
-PackError unreadablePack(const std::filesystem::path& path);
-
 }
