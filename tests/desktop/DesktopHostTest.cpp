@@ -4,6 +4,7 @@
 #include "services/SaveFiles.h"
 #include "services/WebRequest.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnixSocket.h"
 
 #include <acl/libacl.h>
 #include <csignal>
@@ -146,6 +147,7 @@ TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
 {
     fs::create_directory(folder.path / "folder");
     mkfifo((folder.path / "pipe").c_str(), 0600);
+    makeSocket(folder.path / "socket");
     fs::create_directory_symlink("loop", folder.path / "loop");
     const std::string named = '"' + folder.path.string() + "/";
     const std::string tooLong(256, 'n');
@@ -156,6 +158,7 @@ TEST_F(Desktop, FilesThatCannotBeASaveFailAndSayWhy)
          named + "missing/save.txt\": No such file or directory"},
         {"folder", named + "folder\" is a folder, not a file", named + "folder\" is a folder, not a file"},
         {"pipe", named + "pipe\" is a named pipe, not a file", named + "pipe\" is a named pipe, not a file"},
+        {"socket", named + "socket\" is a socket, not a file", named + "socket\" is a socket, not a file"},
         {tooLong, " bytes more: File name too long", " bytes more: File name too long"},
         {"loop/save.txt", named + "loop/save.txt\": Too many levels of symbolic links",
          named + "loop/save.txt\": Too many levels of symbolic links"}};
@@ -301,6 +304,73 @@ TEST_F(Desktop, ALinkStillLeadsToTheSaveAndAHardLinkKeepsTheOlderOne)
                 testing::ThrowsMessage<std::system_error>(HasSubstr("Too many levels of symbolic links")));
     fs::create_symlink("loop.txt", folder.path / "loop.txt");
     EXPECT_THROW(writeSaveFile(folder.path / "loop.txt", "x"), std::system_error);
+}
+
+/// Makes a folder of that owner and mode, with a link in it of another owner, and gives the link's name.
+fs::path linkIn(const fs::path& folder, uid_t folderOwner, mode_t mode, uid_t linkOwner,
+                const fs::path& target)
+{
+    fs::create_directory(folder);
+    fs::create_symlink(target, folder / "save.txt");
+    if (chown(folder.c_str(), folderOwner, folderOwner) != 0 || chmod(folder.c_str(), mode) != 0
+        || lchown((folder / "save.txt").c_str(), linkOwner, linkOwner) != 0)
+        throw std::system_error(errno, std::generic_category(), folder);
+    return folder / "save.txt";
+}
+
+std::string notFollowed(const fs::path& link)
+{
+    return '"' + link.string()
+           + "\" is another user's link, in a folder that everyone may write, so the game does not follow it";
+}
+
+TEST_F(Desktop, ALinkThatAnotherUserPlantedWhereEveryoneMayWriteIsNotFollowed)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    constexpr uid_t PLAYER = 0, SOMEONE_ELSE = 65533, FOLDER_OWNER = 65532;
+    const fs::path target = folder.path / "private/target.txt";
+    const struct {
+        const char* what;
+        uid_t folderOwner;
+        mode_t mode;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"planted in a shared folder of the player's, as /tmp is root's", PLAYER, 01777, SOMEONE_ELSE, false},
+        {"planted in a shared folder of a third user's", FOLDER_OWNER, 01777, SOMEONE_ELSE, false},
+        {"the player's own", FOLDER_OWNER, 01777, PLAYER, true},
+        {"the folder owner's", FOLDER_OWNER, 01777, FOLDER_OWNER, true},
+        {"in a folder without the sticky bit", PLAYER, 0777, SOMEONE_ELSE, true},
+        {"in a sticky folder that only its group may write", PLAYER, 01770, SOMEONE_ELSE, true}};
+    for (int number = 0; const auto& [what, folderOwner, mode, linkOwner, followed] : cases) {
+        folder.write("private/target.txt", "older");
+        const fs::path shared = folder.path / ("shared" + std::to_string(number++));
+        const fs::path link = linkIn(shared, folderOwner, mode, linkOwner, target);
+        if (followed) {
+            EXPECT_NO_THROW(writeSaveFile(link, "newer")) << what;
+            EXPECT_EQ(folder.read("private/target.txt"), "newer") << what;
+        } else {
+            EXPECT_THAT([&] { writeSaveFile(link, "newer"); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::Eq(notFollowed(link))))
+                << what;
+            EXPECT_EQ(folder.read("private/target.txt"), "older") << what;
+        }
+        EXPECT_EQ(fs::read_symlink(link), target) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << what;
+    }
+
+    // Each link of a chain is judged in the folder that holds it.
+    folder.write("private/target.txt", "older");
+    const fs::path planted = linkIn(folder.path / "tmp", PLAYER, 01777, SOMEONE_ELSE, target);
+    fs::create_symlink(planted, folder.path / "mine.txt");
+    EXPECT_THAT([&] { writeSaveFile(folder.path / "mine.txt", "newest"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::Eq(notFollowed(planted))));
+    EXPECT_EQ(folder.read("private/target.txt"), "older");
+    const fs::path theirs = linkIn(folder.path / "theirs", SOMEONE_ELSE, 0755, SOMEONE_ELSE, target);
+    const fs::path mine = linkIn(folder.path / "everyone", PLAYER, 01777, PLAYER, theirs);
+    writeSaveFile(mine, "newest");
+    EXPECT_EQ(folder.read("private/target.txt"), "newest");
 }
 
 /// The access list of the file, in words.

@@ -2,6 +2,7 @@
 
 #include "assets/PackWriter.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnixSocket.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -36,9 +37,12 @@ TEST(PackLoader, BringsThePackInBitByBitAndReportsOneThatIsCutMissingOrNoFile)
     // A pipe would keep the game waiting for something to write to it.
     const auto pipe = folder.path / "pipe";
     mkfifo(pipe.c_str(), 0600);
+    const auto socketFile = folder.path / "socket";
+    makeSocket(socketFile);
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {folder.path / "none", ": No such file or directory"},
         {pipe, " is a named pipe, not a file"},
+        {socketFile, " is a socket, not a file"},
         {folder.path, " is a folder, not a file"}};
     for (const auto& [path, reason] : cases)
         EXPECT_THAT([&] { PackLoader(path, library); },

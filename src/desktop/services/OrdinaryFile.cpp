@@ -53,8 +53,15 @@ FileDescriptor openOrdinaryFile(const std::filesystem::path& path)
 {
     // Without waiting: a pipe would otherwise block here until something writes to it.
     FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
+    if (file.get() < 0) {
+        // A socket, or a device without its driver, cannot be opened at all: then what it is says more.
+        const int reason = errno;
+        struct stat found {};
+        if (reason == ENXIO && stat(path.c_str(), &found) == 0)
+            expectOrdinaryFile(path, found.st_mode);
+        errno = reason;
         failWithSystemReason(path);
+    }
     struct stat found {};
     if (fstat(file.get(), &found) != 0)
         failWithSystemReason(path);

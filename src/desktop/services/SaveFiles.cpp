@@ -30,17 +30,39 @@ constexpr mode_t PRIVATE_MODE = 0600;     // until the replaced file's own permi
     throw std::system_error(error, std::generic_category(), about);
 }
 
+/// Whether the system, where it guards folders that everyone may write, would follow a link there: in such a
+/// folder with the sticky bit, as /tmp is, only the player's own links and those of the folder's owner.
+/// Another user could otherwise plant one that leads a save over any file that the player may write.
+bool mayFollow(const struct stat& link, const struct stat& folder)
+{
+    constexpr mode_t SHARED = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & SHARED) != SHARED || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+/// Where the link leads, read in the same folder as its owner and the folder's, so that none can be swapped
+/// for another in between.
 fs::path linkTarget(const fs::path& link)
 {
+    const fs::path folderPath = link.has_parent_path() ? link.parent_path() : ".";
+    const FileDescriptor folder(open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderFound {};
+    struct stat linkFound {};
+    if (folder.get() < 0 || fstat(folder.get(), &folderFound) != 0
+        || fstatat(folder.get(), link.filename().c_str(), &linkFound, AT_SYMLINK_NOFOLLOW) != 0)
+        failWithSystemReason(link);
+    if (!mayFollow(linkFound, folderFound))
+        throw std::runtime_error(inQuotes(link)
+                                 + " is another user's link, in a folder that everyone may write, so the game"
+                                   " does not follow it");
     std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    const ssize_t length = readlinkat(folder.get(), link.filename().c_str(), target.data(), target.size());
     if (length < 0)
         failWithSystemReason(link);
     target.resize(static_cast<std::size_t>(length));
     return target;
 }
 
-/// Where a chain of links ends, even when nothing is there yet.
+/// Where a chain of links ends, even when nothing is there yet. Each link on the way must be one to follow.
 fs::path followLinks(fs::path path)
 {
     if (std::error_code unknown; !path.is_absolute())
