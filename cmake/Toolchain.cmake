@@ -2,6 +2,7 @@
 
 option(DROVANTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(DROVANTA_WERROR "Treat warnings as errors" OFF)
+option(DROVANTA_FUZZ "Build the fuzz targets as libFuzzer programs; needs clang, with DROVANTA_SANITIZE" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 if(DROVANTA_WERROR)
     add_compile_options(-Werror)
+endif()
+if(DROVANTA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 if(DROVANTA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

@@ -1,5 +1,6 @@
 #include "save/SaveData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -7,10 +8,19 @@ using namespace drov;
 
 namespace {
 
+/// Whether the reason can be shown as it is: something, and nothing that a terminal acts on.
+bool shownAsItIs(std::string_view fault)
+{
+    return !fault.empty()
+           && std::ranges::none_of(fault, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; });
+}
+
 void read(std::string_view file)
 {
-    // Whatever is accepted must survive being saved again.
-    if (const auto game = SaveData::read(file); game && SaveData::read(game->write()) != game)
+    // Whatever is accepted must survive being saved again, and whatever is refused must say why.
+    std::string fault;
+    const auto game = SaveData::read(file, &fault);
+    if (game ? SaveData::read(game->write()) != game : !shownAsItIs(fault))
         std::abort();
 }
 

@@ -1,4 +1,5 @@
-# Sourced by ./play, ./test and .ci/run: the Debian packages that each needs, and how to get them.
+# Sourced by ./play, ./test and the other scripts that build: the Debian packages that each needs, and how to
+# get them.
 
 BUILD_PACKAGES="g++ cmake ninja-build ccache pkg-config libsdl2-dev libpugixml-dev libvorbis-dev
     libcurl4-openssl-dev libacl1-dev zlib1g-dev libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev
@@ -31,7 +32,9 @@ wait_for_lock() {
     done
 }
 
-# Installs those of the named packages that are missing. Without apt it lists them and lets the build try.
+# Installs those of the named packages that are missing, through sudo unless we are root; a player who cannot
+# become root is told what to ask for, and nothing else is tried. Without apt it lists them and lets the build
+# try.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "This system has no apt. Drovanta needs its equivalents of these Debian packages:" "$@"
@@ -44,9 +47,17 @@ install_packages() {
     done
     [ -n "$missing" ] || return 0
 
-    echo "Installing with apt:$missing"
     as_root=
-    [ "$(id -u)" = 0 ] || as_root=sudo
+    if [ "$(id -u)" != 0 ]; then
+        as_root=sudo
+        # sudo asks for the password on the terminal; its own refusal would only be a second line.
+        if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+            echo "Drovanta needs these packages, which only root may install:$missing. As root, run:" \
+                "apt-get install$missing" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing with apt:$missing"
     wait_for_lock /var/lib/apt/lists/lock && $as_root apt-get update ||
         echo "The package lists could not be updated; trying with the old ones."
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT \

@@ -1,7 +1,12 @@
 #include "host/Quoting.h"
 
+#include "host/CharacterTable.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace drov {
 
@@ -44,11 +49,12 @@ std::pair<char32_t, std::size_t> firstCharacter(std::string_view text)
     return {NOT_A_LETTER, 1};
 }
 
-/// Characters that a terminal acts on, or that break a line or turn the text around.
-bool steers(char32_t code)
+bool isIn(std::span<const characters::CharacterRange> table, char32_t code)
 {
-    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x061c || code == 0x200e || code == 0x200f
-           || (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+    const auto after =
+        std::upper_bound(table.begin(), table.end(), code,
+                         [](char32_t wanted, const auto& range) { return wanted < range.first; });
+    return after != table.begin() && code <= std::prev(after)->last;
 }
 
 std::string hex(std::uint32_t value, int digits)
@@ -60,8 +66,10 @@ std::string hex(std::uint32_t value, int digits)
     return text;
 }
 
-/// How the character at the start of the text is shown.
-std::string shown(std::string_view text, char32_t code, std::size_t length, bool quoting)
+/// How the character at the start of the text is shown, if not as it is. A terminal acts on controls,
+/// separators break the line, and format characters show nothing or turn the text around; a combining mark
+/// with nothing shown as it is before it would join the quote or an escape.
+std::optional<std::string> escape(std::string_view text, char32_t code, bool quoting, bool followsPlainText)
 {
     if (code == NOT_A_LETTER)
         return "\\x" + hex(static_cast<std::uint8_t>(text[0]), 2);
@@ -73,24 +81,27 @@ std::string shown(std::string_view text, char32_t code, std::size_t length, bool
     case '\t': return "\\t";
     default: break;
     }
-    if (code < 0x80 && steers(code))
+    if (!isIn(characters::ESCAPED, code) && (followsPlainText || !isIn(characters::COMBINING, code)))
+        return std::nullopt;
+    if (code < 0x80)
         return "\\x" + hex(code, 2);
-    if (steers(code))
-        return "\\u" + hex(code, 4);
-    return std::string(text.substr(0, length));
+    return code <= 0xffff ? "\\u" + hex(code, 4) : "\\U" + hex(code, 8);
 }
 
 /// The text as shown, up to `most` bytes, and how many bytes of it were left out.
 std::pair<std::string, std::size_t> escaped(std::string_view text, std::size_t most, bool quoting)
 {
     std::string result;
+    bool followsPlainText = false;
     for (std::size_t at = 0; at < text.size();) {
         const auto [code, length] = firstCharacter(text.substr(at));
-        const std::string piece = shown(text.substr(at), code, length, quoting);
+        const auto shownAs = escape(text.substr(at), code, quoting, followsPlainText);
+        const std::string_view piece = shownAs ? *shownAs : text.substr(at, length);
         if (result.size() + piece.size() > most)
             return {result, text.size() - at};
         result += piece;
         at += length;
+        followsPlainText = !shownAs;
     }
     return {result, 0};
 }
