@@ -189,7 +189,7 @@ std::string Process::ending() const
     if (startError != 0)
         return std::string(id == 0 ? "could not be started: " : "was lost: ") + std::strerror(startError);
     if (printedTooMuch)
-        return "printed more than " + std::to_string(longest) + " bytes" + (stopped ? ", and was ended" : "");
+        return "printed more than " + std::to_string(longest) + " bytes";
     if (!result)
         return "is still running";
     if (WIFSIGNALED(status)) {
@@ -233,7 +233,7 @@ void Process::end()
         return;
     kill(id, SIGKILL);
     waitpid(id, &status, 0);
-    reaped = stopped = true;
+    reaped = true;
 }
 
 void Process::closePipes()

@@ -55,7 +55,7 @@ public:
     std::optional<int> exitCode();
 
     /// How the program ended, in words: "could not be started: …", "ended with code 5", "was killed by …" or
-    /// "printed more than … bytes, and was ended".
+    /// "printed more than … bytes".
     std::string ending() const;
 
     /// Whole once there is an exit code, and never longer than the longest output and a byte.
@@ -83,7 +83,6 @@ private:
     int status = 0;
     bool reaped = false;
     bool printedTooMuch = false;
-    bool stopped = false;  ///< killed by the game
     std::size_t outputOwed = UNTOLD;
     std::size_t complaintsOwed = UNTOLD;
     std::optional<int> result;
