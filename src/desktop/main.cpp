@@ -9,8 +9,8 @@
 int main()
 {
     using namespace drov;
-    // A save past the file-size limit, or a message that nobody reads any more, fails on its own and lets the
-    // play go on.
+    // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
+    // write, and the play goes on.
     ignoreSignalsOfFailedWrites();
     try {
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);

@@ -216,10 +216,10 @@ void Process::noteEnd()
 void Process::takeOutput()
 {
     const auto takeOwed = [this](int pipe, std::size_t& owed, std::size_t most, const auto& keep) {
-        const std::size_t asked = std::min({TAKEN_AT_A_TIME, most, owed});
-        const std::size_t taken = take(pipe, asked, keep);
+        const std::size_t wanted = std::min({TAKEN_AT_A_TIME, most, owed});
+        const std::size_t taken = take(pipe, wanted, keep);
         if (reaped)
-            owed = taken < asked ? 0 : owed - taken;  // a pipe that gives less than was asked is empty
+            owed = taken < wanted ? 0 : owed - taken;  // a pipe that gives less than was asked for is empty
     };
     // A byte more than the longest output is enough to know that it is too long.
     takeOwed(outputPipe, outputOwed, longest + 1 - printed.size(),
