@@ -2,12 +2,16 @@
 #include "data/ScreenSize.h"
 #include "host/Quoting.h"
 #include "sdl/Application.h"
+#include "services/Process.h"
 
 #include <iostream>
 
 int main()
 {
     using namespace drov;
+    // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
+    // write, and the play goes on.
+    ignoreSignalsOfFailedWrites();
     try {
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
         application.stage().add<Program>(Settings::ofBuild());

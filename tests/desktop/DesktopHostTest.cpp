@@ -1,13 +1,17 @@
 #include "services/DesktopHost.h"
 
 #include "desktop/LoopbackServer.h"
+#include "services/Process.h"
 #include "services/SaveFiles.h"
 #include "services/WebRequest.h"
 #include "support/TemporaryFolder.h"
 #include "support/UnixSocket.h"
 
 #include <acl/libacl.h>
+#include <climits>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/acl.h>
@@ -190,6 +194,198 @@ TEST_F(Desktop, ANameThatCouldSteerTheTerminalIsShownEscaped)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "drovanta: the game could not be loaded: \"" + folder.path.string()
                   + "/\\x1b]0;OWNED\\x07\\x1b[2J\\rzen-äö\\x9b.txt\" is a folder, not a file\n");
+}
+
+TEST_F(Desktop, ADialogThatPrintsMoreThanAPathIsRefusedAndEnded)
+{
+    const std::string refused = "drovanta: the file dialog (" + (folder.path / "program").string()
+                                + ") printed more than " + std::to_string(PATH_MAX + 1) + " bytes";
+    const std::pair<const char*, std::string> cases[] = {
+        {"exec yes \"$PWD/save.txt\"", refused + "\n"},
+        {"echo ouch >&2; exec yes \"$PWD/save.txt\"", refused + ", saying \"ouch\"\n"},
+        // one name, but longer than any path: it is refused however it ends
+        {"head -c 5000 /dev/zero | tr '\\0' a; echo; exec sleep 60", refused + "\n"},
+        {"printf '%s/' \"$PWD\"; head -c 4096 /dev/zero | tr '\\0' a; echo", refused + "\n"}};
+    for (const auto& [script, said] : cases) {
+        program(std::string("echo $$ >dialog\n") + script);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(save("x"), DialogResult::Failed) << script;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << script;
+        const pid_t dialog = std::stoi(folder.read("dialog"));
+        EXPECT_TRUE(kill(dialog, 0) != 0 && errno == ESRCH) << script << ": neither ended nor reaped";
+    }
+    EXPECT_FALSE(fs::exists(folder.path / "save.txt"));
+
+    // The longest path that there can be is taken.
+    folder.write("save.txt", "saved");
+    std::string longest = folder.path.string() + "/";
+    longest.resize(PATH_MAX - 1 - std::strlen("save.txt"), '/');
+    program("printf '%s\\n' '" + longest + "save.txt'");
+    EXPECT_EQ(load(), std::pair(DialogResult::Done, std::string("saved")));
+}
+
+TEST_F(Desktop, ADialogsLastComplaintCountsAllThatWasLeftOut)
+{
+    const std::string dialog =
+        "drovanta: the file dialog (" + (folder.path / "program").string() + ") ended with code 3";
+    const std::string shown = ", saying \"" + std::string(160, 'x') + '"';
+    const std::pair<const char*, std::string> cases[] = {
+        {"head -c 10000000 /dev/zero | tr '\\0' x >&2", shown + " and 9999840 bytes more\n"},
+        {"head -c 5000 /dev/zero | tr '\\0' x >&2", shown + " and 4840 bytes more\n"},
+        {"head -c 10000000 /dev/zero | tr '\\0' x >&2; printf '\\nthe last word\\n\\n' >&2",
+         ", saying \"the last word\"\n"},
+        // A program that it leaves behind, writing still, does not hold the answer back.
+        {"tr '\\0' x </dev/zero >&2 &", ""}};
+    for (const auto& [script, saying] : cases) {
+        program(std::string(script) + "\nexit 3");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(save("x"), DialogResult::Failed) << script;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    AllOf(StartsWith(dialog + saying), EndsWith("\n")))
+            << script;
+    }
+}
+
+TEST_F(Desktop, AProgramIsReadABoundedAmountAtATime)
+{
+    Process complaining({"sh", "-c", "exec tr '\\0' x </dev/zero >&2"}, Process::Role::Asked);
+    std::size_t said = 0;
+    for (int call = 0; call < 200; ++call) {
+        EXPECT_EQ(complaining.exitCode(), std::nullopt);
+        const Process::Complaint& complaint = complaining.lastComplaint();
+        const std::size_t saidNow = complaint.start.size() + complaint.bytesLeftOut;
+        ASSERT_LE(saidNow - said, 1u << 20) << "taken at once";
+        said = saidNow;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(complaining.lastComplaint().start, std::string(4096, 'x')) << "kept";
+    EXPECT_GT(said, 1u << 20) << "taken in the end";
+
+    Process printing({"yes"}, Process::Role::Asked, {}, 100);
+    for (int call = 0; call < 1000 && !printing.exitCode(); ++call)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(printing.exitCode(), Process::FAILED);
+    EXPECT_EQ(printing.ending(), "printed more than 100 bytes");
+    EXPECT_EQ(printing.output().size(), 101u);
+}
+
+TEST_F(Desktop, AnAnswerThatHoldsANulIsRefused)
+{
+    folder.write("a", "older");
+    program("printf '%s/a\\000.txt\\n' \"$PWD\"");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save("x"), DialogResult::Failed);
+    EXPECT_EQ(load().first, DialogResult::Failed);
+    const std::string said = "drovanta: the file dialog gave back no file's name but \""
+                             + folder.path.string() + "/a\\x00.txt\"\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said + said);
+    EXPECT_EQ(folder.read("a"), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 3) << "with the program and its notes";
+}
+
+TEST_F(Desktop, ThePageOpenerSaysNothingOnTheTerminalButThatItFailed)
+{
+    program("echo 'no browser was found' >&2; echo 'trying the next'; exit 4");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    host.openPage("gamepad.html");
+    runUntilAnswered(host);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "drovanta: the page \"/pages/gamepad.html\" could not be shown, as "
+                  + (folder.path / "program").string() + " ended with code 4\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+/// The signals that a process ignores, from the system's own word for it.
+std::uint64_t ignoredSignalsIn(const std::string& status)
+{
+    const std::size_t line = status.find("SigIgn:");
+    return line == std::string::npos ? ~0ull : std::stoull(status.substr(line + 7), nullptr, 16);
+}
+
+TEST_F(Desktop, TheGameIgnoresTheSignalsOfFailedWritesAndWhatItStartsOnlyTheFileSizeLimit)
+{
+    const int signals[] = {SIGPIPE, SIGXFSZ};
+    for (const int signal : signals)
+        std::signal(signal, SIG_DFL);
+    ignoreSignalsOfFailedWrites();
+    for (const int signal : signals) {
+        struct sigaction found {};
+        sigaction(signal, nullptr, &found);
+        EXPECT_EQ(found.sa_handler, SIG_IGN) << signal;
+    }
+
+    program("cat /proc/self/status >status; exit $ZENITY_CANCEL");
+    EXPECT_EQ(save("x"), DialogResult::Cancelled);
+    const std::uint64_t ignoredByTheDialog = ignoredSignalsIn(folder.read("status"));
+    fs::remove(folder.path / "status");
+    host.openPage("gamepad.html");
+    runUntilAnswered(host);
+    const std::uint64_t ignoredByTheOpener = ignoredSignalsIn(folder.read("status"));
+    for (const int signal : signals) {
+        const std::uint64_t bit = 1ull << (signal - 1);
+        const std::uint64_t expected = signal == SIGXFSZ ? bit : 0u;
+        EXPECT_EQ(ignoredByTheDialog & bit, expected) << signal;
+        EXPECT_EQ(ignoredByTheOpener & bit, expected) << signal;
+    }
+}
+
+TEST_F(Desktop, AMessageThatCannotBeWrittenNeitherEndsTheGameNorStopsTheNext)
+{
+    const auto reportIntoAPipeThatNobodyReads = [&] {
+        ignoreSignalsOfFailedWrites();
+        std::array<int, 2> unread{};
+        if (pipe(unread.data()) != 0)
+            std::_Exit(3);
+        close(unread[0]);
+        dup2(unread[1], STDERR_FILENO);
+        host.report("lost");
+        const int log = open((folder.path / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+        dup2(log, STDERR_FILENO);
+        host.report("told");
+        std::_Exit(folder.read("log") == "drovanta: told\n" ? 0 : 2);
+    };
+    EXPECT_EXIT(reportIntoAPipeThatNobodyReads(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Desktop, ASavePastTheFileSizeLimitFailsAndThePlayGoesOn)
+{
+    const fs::path file = folder.write("save.txt", "older");
+    const fs::path dialog = folder.write("dialog", "#!/bin/sh\necho '" + file.string() + "'\n");
+    fs::permissions(dialog, fs::perms::owner_all);
+    DesktopHost limited{{.dialogProgram = dialog}};
+    const auto saveWithoutRoom = [&] {
+        ignoreSignalsOfFailedWrites();
+        // What the game says goes through a pipe, as the file that the death test reads would take none of
+        // it.
+        const int reported = dup(STDERR_FILENO);
+        std::array<int, 2> said{};
+        if (pipe(said.data()) != 0)
+            std::_Exit(3);
+        dup2(said[1], STDERR_FILENO);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t largest = std::exchange(limit.rlim_cur, 0);
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        std::optional<DialogResult> result;
+        limited.saveFile("x", "the newer save", [&](DialogResult answer) { result = answer; });
+        runUntilAnswered(limited);
+
+        limit.rlim_cur = largest;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        dup2(reported, STDERR_FILENO);
+        close(said[1]);
+        std::array<char, 4096> words{};
+        const ssize_t size = read(said[0], words.data(), words.size());
+        std::cerr << std::string_view(words.data(), static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+        std::_Exit(result == DialogResult::Failed ? 0 : 2);
+    };
+    EXPECT_EXIT(
+        saveWithoutRoom(), testing::ExitedWithCode(0),
+        testing::Eq("drovanta: the game could not be saved: \"" + file.string() + "\": File too large\n"));
+    EXPECT_EQ(folder.read("save.txt"), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2) << "with the dialog";
 }
 
 /// Ends the process: 0 when the save was written, 1 when it failed for the expected reason, 2 otherwise.

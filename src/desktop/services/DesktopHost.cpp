@@ -5,6 +5,7 @@
 #include "services/SaveFiles.h"
 #include "services/WebRequest.h"
 
+#include <climits>
 #include <iostream>
 #include <utility>
 
@@ -14,22 +15,25 @@ namespace {
 
 // The exit code that the dialog is told to cancel with. Its usual one also means that it could not start.
 constexpr int DIALOG_CANCELLED = 10;
-constexpr std::size_t DIALOG_WORDS_SHOWN = 160;  // bytes of its last complaint
+constexpr std::size_t DIALOG_WORDS_SHOWN = 160;           // bytes of its last complaint
+constexpr std::size_t DIALOG_ANSWER_MOST = PATH_MAX + 1;  // bytes: the longest path, and its line end
 
 DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
 {
     if (dialog.exitCode() == DIALOG_CANCELLED)
         return DialogResult::Cancelled;
-    // A name that the dialog cannot print as UTF-8 comes back as a word of its own, never as a whole path.
-    return dialog.exitCode() == 0 && chosen.is_absolute() ? DialogResult::Done : DialogResult::Failed;
+    // A name that the dialog cannot print as UTF-8 comes back as a word of its own, never as a whole path. A
+    // name with a NUL in it is none that a file can have, and the system would take only what comes before.
+    const bool aPath = chosen.is_absolute() && chosen.native().find('\0') == std::string::npos;
+    return dialog.exitCode() == 0 && aPath ? DialogResult::Done : DialogResult::Failed;
 }
 
 /// How the dialog failed, and the last thing that it said, which may name a file.
 std::string failureOf(const Process& dialog, const std::string& program)
 {
     std::string failure = "the file dialog (" + program + ") " + dialog.ending();
-    if (const std::string said = dialog.lastComplaint(); !said.empty())
-        failure += ", saying " + inQuotes(said, DIALOG_WORDS_SHOWN);
+    if (const Process::Complaint& said = dialog.lastComplaint(); !said.start.empty())
+        failure += ", saying " + inQuotes(said.start, DIALOG_WORDS_SHOWN, said.bytesLeftOut);
     return failure;
 }
 
@@ -85,7 +89,10 @@ void DesktopHost::openFile(const std::string& description, const std::string& pa
 
 void DesktopHost::report(const std::string& line)
 {
-    std::cerr << "drovanta: " << oneLine(line) << '\n';
+    // A line that could not be written, to a pipe that nobody reads or a full disk, must not keep the next
+    // one from being tried. The line goes in one write, so that it is not broken up by those of others.
+    std::cerr.clear();
+    std::cerr << "drovanta: " + oneLine(line) + '\n';
 }
 
 void DesktopHost::post(const std::string& address, const std::string& body, WebAnswer answer)
@@ -143,7 +150,8 @@ void DesktopHost::askForPath(std::vector<std::string> arguments, PathAnswer answ
                                            {"ZENITY_CANCEL", cancelled},
                                            {"ZENITY_ESC", cancelled}};
     arguments.insert(arguments.begin(), {options.dialogProgram, "--file-selection"});
-    const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked, environment);
+    const auto dialog = std::make_shared<Process>(std::move(arguments), Process::Role::Asked, environment,
+                                                  DIALOG_ANSWER_MOST);
     errands.push_back({[dialog] { return dialog->exitCode().has_value(); },
                        [this, dialog, answer = std::move(answer)] {
                            const std::filesystem::path chosen = withoutLineEnd(dialog->output());

@@ -113,10 +113,10 @@ std::string leftOut(std::size_t bytes)
 
 }
 
-std::string inQuotes(std::string_view text, std::size_t most)
+std::string inQuotes(std::string_view text, std::size_t most, std::size_t alreadyLeftOut)
 {
     const auto [shownText, cut] = escaped(text, most, true);
-    return '"' + shownText + '"' + leftOut(cut);
+    return '"' + shownText + '"' + leftOut(cut + alreadyLeftOut);
 }
 
 std::string oneLine(std::string_view message)
