@@ -502,11 +502,15 @@ public:
         uffdio_api api{.api = UFFD_API};
         if (faults.get() < 0 || ioctl(faults.get(), UFFDIO_API, &api) != 0)
             return;
-        page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        uffdio_register held{.range = {reinterpret_cast<std::uintptr_t>(page), size},
+        void* const mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        uffdio_register held{.range = {reinterpret_cast<std::uintptr_t>(mapped), size},
                              .mode = UFFDIO_REGISTER_MODE_MISSING};
-        if (page == MAP_FAILED || ioctl(faults.get(), UFFDIO_REGISTER, &held) != 0)
-            page = nullptr;
+        if (ioctl(faults.get(), UFFDIO_REGISTER, &held) != 0)
+            munmap(mapped, size);
+        else
+            page = mapped;
     }
     HeldText(const HeldText&) = delete;
     HeldText& operator=(const HeldText&) = delete;
@@ -699,7 +703,7 @@ TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
                  {"unknown-owner", true, unknownOwner}};
     for (const auto& [where, asRoot, setUp] : cases) {
         if (asRoot && getuid() != 0) {
-            std::cout << "Only root can try a save " << where << '\n';
+            std::cout << "Not tried without root: the case " << where << '\n';
             continue;
         }
         EXPECT_EXIT(saveIntoTheFileItself(folder.path / where, setUp), testing::ExitedWithCode(0), "")
