@@ -1,6 +1,8 @@
 #include "services/DesktopHost.h"
 
 #include "desktop/LoopbackServer.h"
+#include "host/Quoting.h"
+#include "services/OrdinaryFile.h"
 #include "services/Process.h"
 #include "services/SaveFiles.h"
 #include "services/WebRequest.h"
@@ -14,9 +16,17 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/userfaultfd.h>
+#include <poll.h>
+#include <sched.h>
 #include <sys/acl.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <thread>
 
 namespace drov {
@@ -669,6 +679,318 @@ TEST_F(Desktop, AFolderThatThePlayerMayNotWriteIsNamedAsTheCause)
     EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1),
                 "^no new file can be made in \"" + folder.path.string() + "\": Permission denied$");
     fs::permissions(folder.path, fs::perms::all);
+}
+
+/// Gives the file or folder that access list, or says that its file system has none.
+bool giveList(const fs::path& path, acl_type_t type, const char* text)
+{
+    const acl_t list = acl_from_text(text);
+    const bool given = acl_set_file(path.c_str(), type, list) == 0;
+    acl_free(list);
+    return given;
+}
+
+std::optional<std::string> attributeOf(const fs::path& file, const std::string& name)
+{
+    std::string value(256, '\0');
+    const ssize_t size = getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+    if (size < 0)
+        return std::nullopt;
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+bool giveAttribute(const fs::path& file, const std::string& name, std::string_view value)
+{
+    return setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
+}
+
+ino_t inodeOf(const fs::path& file)
+{
+    struct stat found {};
+    stat(file.c_str(), &found);
+    return found.st_ino;
+}
+
+TEST_F(Desktop, ASaveTakesTheListAndAttributesOfTheFileItReplacesAndNothingThatTheFolderHandsDown)
+{
+    const fs::path file = folder.write("shared.txt", "older");
+    const std::string label("a\0b", 3);
+    if (!giveAttribute(file, "user.drovanta.label", label))
+        GTEST_SKIP() << "the temporary folder has no extended attributes";
+    if (!giveList(file, ACL_TYPE_ACCESS, "u::rw-,u:65534:r--,g::---,m::r--,o::---")
+        || !giveList(folder.path, ACL_TYPE_DEFAULT, "u::rwx,u:65533:rw-,g::---,m::rwx,o::---"))
+        GTEST_SKIP() << "the temporary folder has no access lists";
+    const ino_t older = inodeOf(file);
+
+    EXPECT_EQ(writeSaveFile(file, "newer"), SaveNotes{});
+    EXPECT_EQ(folder.read("shared.txt"), "newer");
+    EXPECT_NE(inodeOf(file), older) << "replaced, and not written in place";
+    EXPECT_EQ(accessListOf(file), "user::rw-,user:65534:r--,group::---,mask::r--,other::---");
+    EXPECT_EQ(attributeOf(file, "user.drovanta.label"), label);
+}
+
+TEST_F(Desktop, AttributesThatCannotBeCarriedOverAreNamedInOneLineAndTheSaveGoesOn)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can give a file an attribute that its owner cannot";
+    const fs::path file = folder.write("save.txt", "older");
+    if (!giveAttribute(file, "security.drovanta", "label") || !giveAttribute(file, "user.drovanta", "note"))
+        GTEST_SKIP() << "the temporary folder has no extended attributes";
+    // Its owner may write it but not read it, nor so its own attributes; and only root may give a security
+    // one.
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    fs::permissions(file, fs::perms::owner_write);
+    playerPicks("save.txt");
+    fs::permissions(folder.path / "program", fs::perms::all);
+    fs::permissions(folder.path, fs::perms::all);
+    const auto saveAsThePlayer = [&] {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            std::_Exit(3);
+        std::_Exit(save("newer") == DialogResult::Done ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsThePlayer(), testing::ExitedWithCode(0),
+                testing::Eq("drovanta: the game was saved, but without the replaced file's \"user.drovanta\" "
+                            "(Permission denied), \"security.drovanta\" (Operation not permitted)\n"));
+    EXPECT_EQ(folder.read("save.txt"), "newer");
+    EXPECT_EQ(permissionsOf(file), fs::perms::owner_write);
+    EXPECT_EQ(attributeOf(file, "security.drovanta"), std::nullopt);
+}
+
+/// Text whose bytes are not there until the test gives them. A save of it waits at its first write, with the
+/// old file opened and the new one made, for as long as the test likes.
+class HeldText {
+public:
+    HeldText() : faults(static_cast<int>(syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK)))
+    {
+        uffdio_api api{.api = UFFD_API};
+        if (faults.get() < 0 || ioctl(faults.get(), UFFDIO_API, &api) != 0)
+            return;
+        void* const mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        uffdio_register held{.range = {reinterpret_cast<std::uintptr_t>(mapped), size},
+                             .mode = UFFDIO_REGISTER_MODE_MISSING};
+        if (ioctl(faults.get(), UFFDIO_REGISTER, &held) != 0)
+            munmap(mapped, size);
+        else
+            page = mapped;
+    }
+    HeldText(const HeldText&) = delete;
+    HeldText& operator=(const HeldText&) = delete;
+    ~HeldText()
+    {
+        if (page)
+            munmap(page, size);
+    }
+
+    bool canHold() const { return page != nullptr; }
+    std::string_view text() const { return {static_cast<const char*>(page), size}; }
+
+    /// Once the text is read, runs that, and then gives its bytes, every one of them that letter.
+    void whenRead(const std::function<void()>& meanwhile, char letter) const
+    {
+        pollfd waiting{.fd = faults.get(), .events = POLLIN};
+        uffd_msg fault{};
+        if (poll(&waiting, 1, 10'000) != 1 || read(faults.get(), &fault, sizeof fault) != sizeof fault)
+            return ADD_FAILURE() << "the text was never read";
+        meanwhile();
+        const std::string bytes(size, letter);
+        uffdio_copy given{.dst = reinterpret_cast<std::uintptr_t>(page),
+                          .src = reinterpret_cast<std::uintptr_t>(bytes.data()),
+                          .len = size};
+        ioctl(faults.get(), UFFDIO_COPY, &given);
+    }
+
+private:
+    const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    FileDescriptor faults;
+    void* page = nullptr;
+};
+
+TEST_F(Desktop, ASaveOverAFileThatIsSwappedForAnotherMeanwhileIsRefused)
+{
+    const HeldText held;
+    if (!held.canHold())
+        GTEST_SKIP() << "the writing of a save cannot be held here";
+    const fs::path file = folder.write("save.txt", "older");
+    folder.write("other.txt", "another");
+    std::thread swapper([&] { held.whenRead([&] { fs::rename(folder.path / "other.txt", file); }, 'x'); });
+    EXPECT_THAT([&] { writeSaveFile(file, held.text()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::Eq(inQuotes(file) + " was replaced while the game was saving over it")));
+    swapper.join();
+    EXPECT_EQ(folder.read("save.txt"), "another");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+/// Ends the process: 0 where it could open the file for reading or for writing, 1 where it could not.
+[[noreturn]] void openAsSomeoneElse(const fs::path& file)
+{
+    if (setgroups(0, nullptr) != 0 || setgid(65533) != 0 || setuid(65533) != 0)
+        std::_Exit(3);
+    const bool opened = FileDescriptor(open(file.c_str(), O_RDONLY)).get() >= 0
+                        || FileDescriptor(open(file.c_str(), O_WRONLY)).get() >= 0;
+    std::_Exit(opened ? 0 : 1);
+}
+
+TEST_F(Desktop, WhileTheSaveIsWrittenNobodyWhomTheOldFileShutsOutCanOpenIt)
+{
+    const HeldText held;
+    if (getuid() != 0 || !held.canHold())
+        GTEST_SKIP() << "only root can be somebody else, and hold the writing of a save";
+    // The folder's default list names somebody whom the old file shuts out, and whose entry its mask would
+    // open.
+    fs::permissions(folder.path, fs::perms::all);
+    const fs::path file = folder.write("save.txt", "older");
+    fs::permissions(file, fs::perms(0660));
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    if (!giveList(folder.path, ACL_TYPE_DEFAULT, "u::rwx,u:65533:rw-,g::rwx,m::rwx,o::---"))
+        GTEST_SKIP() << "the temporary folder has no access lists";
+    const std::string oldList = accessListOf(file);
+
+    std::thread saving([&] {
+        try {
+            writeSaveFile(file, held.text());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    });
+    held.whenRead(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(folder.path)) {
+                if (!entry.path().filename().native().starts_with(".drovanta-save-"))
+                    continue;
+                EXPECT_EQ(accessListOf(entry.path()), oldList) << "while the bytes are written";
+                EXPECT_EXIT(openAsSomeoneElse(entry.path()), testing::ExitedWithCode(1), "");
+            }
+        },
+        'x');
+    saving.join();
+    EXPECT_EQ(accessListOf(file), oldList);
+    EXPECT_EQ(folder.read("save.txt"), std::string(held.text().size(), 'x'));
+}
+
+/// Saves in a process of its own, once `setUp` has made the file and the world around it in that folder. Ends
+/// that process with 0 where the save went into that very file, whole and cut to its length, and made nothing
+/// beside it; and with 1 otherwise, saying why.
+[[noreturn]] void saveIntoTheFileItself(const fs::path& folder,
+                                        const std::function<fs::path(const fs::path&)>& setUp)
+{
+    const fs::path file = setUp(folder);
+    const auto beside = [&] { return std::distance(fs::directory_iterator(file.parent_path()), {}); };
+    const ino_t older = inodeOf(file);
+    const auto files = beside();
+    try {
+        writeSaveFile(file, "newer");
+    } catch (const std::exception& error) {
+        std::cerr << error.what();
+        std::_Exit(1);
+    }
+    std::ifstream saved(file);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    if (bytes != "newer" || inodeOf(file) != older || beside() != files) {
+        std::cerr << "not in that file, or not cut short, or beside it: " << bytes;
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+fs::path olderSave(const fs::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    const fs::path file = folder / "save.txt";
+    std::ofstream(file) << "an older and longer save";
+    return file;
+}
+
+/// Its own mounts, which go with the process.
+void enterMountsOfItsOwn()
+{
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        std::_Exit(3);
+}
+
+TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
+{
+    fs::permissions(folder.path, fs::perms::all);
+    const auto unwritable = [](const fs::path& folder) {
+        const fs::path file = olderSave(folder);
+        if (getuid() == 0 && chown(file.c_str(), 65534, 65534) != 0)
+            std::_Exit(3);
+        fs::permissions(folder, fs::perms(0555));
+        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(3);
+        return file;
+    };
+    const auto withoutInodes = [](const fs::path& folder) {
+        enterMountsOfItsOwn();
+        fs::create_directories(folder);
+        if (mount("drovanta-saves", folder.c_str(), "tmpfs", 0, "nr_inodes=4") != 0)
+            std::_Exit(3);
+        const fs::path file = olderSave(folder);
+        for (int filler = 0;
+             FileDescriptor(open((folder / std::to_string(filler)).c_str(), O_CREAT | O_WRONLY, 0600)).get()
+             >= 0;
+             ++filler)
+            ;
+        return file;
+    };
+    // A folder as deep as leaves room for the save's name, but not for the longer one of a new file.
+    const auto deep = [](fs::path folder) {
+        constexpr std::size_t DEEPEST = PATH_MAX - 20;  // bytes, with room for "/save.txt" and no more
+        while (folder.native().size() + 201 < DEEPEST)
+            folder /= std::string(200, 'd');
+        folder /= std::string(DEEPEST - folder.native().size() - 1, 'e');
+        return olderSave(folder);
+    };
+    // Its owner is unknown there, so the new file cannot be given to them.
+    const auto unknownOwner = [](const fs::path& folder) {
+        const fs::path file = olderSave(folder);
+        fs::permissions(folder, fs::perms::all);
+        fs::permissions(file, fs::perms(0666));
+        if (chown(file.c_str(), 65533, 65533) != 0 || unshare(CLONE_NEWUSER) != 0)
+            std::_Exit(3);
+        for (const auto& [map, with] : {std::pair("/proc/self/setgroups", "deny"),
+                                        {"/proc/self/uid_map", "0 0 1"},
+                                        {"/proc/self/gid_map", "0 0 1"}})
+            std::ofstream(map) << with;
+        return file;
+    };
+    const struct {
+        const char* where;
+        bool asRoot;
+        std::function<fs::path(const fs::path&)> setUp;
+    } cases[] = {{"unwritable", false, unwritable},
+                 {"deep", false, deep},
+                 {"without-inodes", true, withoutInodes},
+                 {"unknown-owner", true, unknownOwner}};
+    for (const auto& [where, asRoot, setUp] : cases) {
+        if (asRoot && getuid() != 0) {
+            std::cout << "Not tried without root: the case " << where << '\n';
+            continue;
+        }
+        EXPECT_EXIT(saveIntoTheFileItself(folder.path / where, setUp), testing::ExitedWithCode(0), "")
+            << where;
+    }
+    if (fs::exists(folder.path / "unwritable"))
+        fs::permissions(folder.path / "unwritable", fs::perms::all);
+}
+
+TEST_F(Desktop, AFileOnAReadOnlyFileSystemIsNeitherReplacedNorWrittenInPlace)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system read-only";
+    const fs::path file = folder.write("save.txt", "older");
+    const auto saveReadOnly = [&] {
+        enterMountsOfItsOwn();
+        if (mount(folder.path.c_str(), folder.path.c_str(), nullptr, MS_BIND, nullptr) != 0
+            || mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            std::_Exit(3);
+        exitWithSave(file, std::errc::read_only_file_system);
+    };
+    EXPECT_EXIT(saveReadOnly(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(folder.read("save.txt"), "older");
 }
 
 TEST_F(Desktop, PagesAreWebAddressesOrFilesThatShipWithTheGame)

@@ -4,33 +4,29 @@
 
 #include <acl/libacl.h>
 #include <cerrno>
-#include <memory>
-#include <sys/acl.h>
 
 namespace drov {
 
-namespace {
-
-struct ListRelease {
-    void operator()(acl_t list) const { acl_free(list); }
-};
-using AccessList = std::unique_ptr<std::remove_pointer_t<acl_t>, ListRelease>;
-
+void AccessList::Release::operator()(acl_t list) const
+{
+    acl_free(list);
 }
 
-void copyAccessList(const std::filesystem::path& from, int to)
+AccessList::AccessList(int file, const std::filesystem::path& path) : list(acl_get_fd(file))
 {
-    const AccessList list(acl_get_file(from.c_str(), ACL_TYPE_ACCESS));
-    if (!list) {
-        // A file system without access lists: the permissions say it all, and they are given already.
-        if (errno == ENOTSUP)
-            return;
-        failWithSystemReason(from);
-    }
+    // A file system without access lists: the permissions say it all, and a new file there has none either.
+    if (!list && errno != ENOTSUP)
+        failWithSystemReason(path);
+}
+
+void AccessList::giveTo(int file, const std::filesystem::path& path) const
+{
+    if (!list)
+        return;
     // Only a list that names nobody but owner, group and others is the same as the permissions.
     const bool namesOthers = acl_equiv_mode(list.get(), nullptr) != 0;
-    if (acl_set_fd(to, list.get()) != 0 && (namesOthers || errno != ENOTSUP))
-        failWithSystemReason(from);
+    if (acl_set_fd(file, list.get()) != 0 && (namesOthers || errno != ENOTSUP))
+        failWithSystemReason(path);
 }
 
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr int DIALOG_CANCELLED = 10;
 constexpr std::size_t DIALOG_WORDS_SHOWN = 160;           // bytes of its last complaint
 constexpr std::size_t DIALOG_ANSWER_MOST = PATH_MAX + 1;  // bytes: the longest path, and its line end
+constexpr std::size_t NOTES_SHOWN = 4;                    // of what a save left behind, before the rest are counted
 
 DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
 {
@@ -44,6 +45,19 @@ std::string withoutLineEnd(std::string line)
     return line;
 }
 
+/// What a save that was made could not carry over from the file that it replaced, or nothing.
+std::string leftBehind(const SaveNotes& notes)
+{
+    if (notes.empty())
+        return "";
+    std::string said = "the game was saved, but without the replaced file's";
+    for (std::size_t note = 0; note < std::min(notes.size(), NOTES_SHOWN); ++note)
+        said += (note == 0 ? " " : ", ") + notes[note];
+    if (notes.size() > NOTES_SHOWN)
+        said += " and " + std::to_string(notes.size() - NOTES_SHOWN) + " more";
+    return said;
+}
+
 bool isWebAddress(const std::string& address)
 {
     return address.starts_with("https://") || address.starts_with("http://");
@@ -61,7 +75,8 @@ void DesktopHost::saveFile(const std::string& proposedName, const std::string& t
             if (result != DialogResult::Done)
                 return answer(result);
             try {
-                writeSaveFile(path, text);
+                if (const std::string said = leftBehind(writeSaveFile(path, text)); !said.empty())
+                    report(said);
                 answer(DialogResult::Done);
             } catch (const std::exception& error) {
                 report(std::string("the game could not be saved: ") + error.what());

@@ -2,6 +2,7 @@
 
 #include "host/Quoting.h"
 #include "services/AccessList.h"
+#include "services/ExtendedAttributes.h"
 #include "services/OrdinaryFile.h"
 
 #include <cerrno>
@@ -83,8 +84,16 @@ fs::path followLinks(fs::path path)
     }
 }
 
+/// The file that a save replaces, opened once, so that all that the new one takes from it is of one file.
+struct ReplacedFile {
+    FileDescriptor file;
+    struct stat status;
+    AccessList accessList;
+    ExtendedAttributes attributes;
+};
+
 /// The file that a save replaces, if there is one. The player must be allowed to write it.
-std::optional<struct stat> replacedFile(const fs::path& target)
+std::optional<ReplacedFile> openReplacedFile(const fs::path& target)
 {
     struct stat found {};
     if (stat(target.c_str(), &found) != 0) {
@@ -92,10 +101,28 @@ std::optional<struct stat> replacedFile(const fs::path& target)
             return std::nullopt;
         failWithSystemReason(target);
     }
+    // Before it is opened, as a device may do something of its own when it is.
     expectOrdinaryFile(target, found.st_mode);
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    // For writing, which a read-only file or file system refuses, and without waiting, as a pipe would.
+    FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 || fstat(file.get(), &found) != 0)
         failWithSystemReason(target);
-    return found;
+    expectOrdinaryFile(target, found.st_mode);
+    if (fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK) != 0)
+        failWithSystemReason(target);
+    AccessList accessList(file.get(), target);
+    ExtendedAttributes attributes(file.get(), target);
+    return ReplacedFile{std::move(file), found, std::move(accessList), std::move(attributes)};
+}
+
+/// Throws unless the name leads to that file still.
+void expectStillThere(const fs::path& save, const struct stat& old)
+{
+    struct stat found {};
+    if (lstat(save.c_str(), &found) != 0 && errno != ENOENT)
+        failWithSystemReason(save);
+    if (found.st_dev != old.st_dev || found.st_ino != old.st_ino)
+        throw std::runtime_error(inQuotes(save) + " was replaced while the game was saving over it");
 }
 
 std::string randomSuffix()
@@ -110,7 +137,7 @@ std::string randomSuffix()
     return suffix;
 }
 
-/// Writes all of the text from the start of the file, and waits until it is on the disk.
+/// Writes all of the text from the start of the file.
 void writeAll(const FileDescriptor& file, std::string_view text, const fs::path& save)
 {
     for (std::size_t done = 0; done < text.size();) {
@@ -120,8 +147,20 @@ void writeAll(const FileDescriptor& file, std::string_view text, const fs::path&
             failWithSystemReason(save);
         done += static_cast<std::size_t>(std::max<ssize_t>(written, 0));
     }
-    if (fsync(file.get()) != 0)
-        failWithSystemReason(save);
+}
+
+/// Whether the reason that no new file can be made beside the save leaves the old file to be written: the
+/// player may not write the folder, which has no file left to give, or a name beside the save is too long.
+bool oldFileWritable(const std::system_error& noNewFile)
+{
+    switch (noNewFile.code().value()) {
+    case EACCES:
+    case EPERM:
+    case ENOSPC:
+    case EDQUOT:
+    case ENAMETOOLONG: return true;
+    default: return false;
+    }
 }
 
 /// A new file, which only this save has made, and which goes again unless it is kept.
@@ -147,25 +186,32 @@ public:
             unlink(path.c_str());
     }
 
-    /// Whether the new file could be given the old one's owner, group, permissions and access list.
-    bool takeOn(const struct stat& old) const
+    int descriptor() const { return file.get(); }
+
+    /// Whether the new file could be given the old one's owner and group.
+    bool takeOwner(const struct stat& old) const
     {
-        if (fchown(file.get(), old.st_uid, old.st_gid) != 0) {
-            if (errno == EPERM)
-                return false;
-            failWithSystemReason(save);
-        }
+        if (fchown(file.get(), old.st_uid, old.st_gid) == 0)
+            return true;
+        // In a user namespace that does not know the owner, it is said to be invalid.
+        if (errno == EPERM || errno == EINVAL)
+            return false;
+        failWithSystemReason(save);
+    }
+
+    /// After the owner, whose change clears the set-user and set-group bits.
+    void takeMode(const struct stat& old) const
+    {
         if (fchmod(file.get(), old.st_mode & 07777) != 0)
             failWithSystemReason(save);
-        copyAccessList(save, file.get());
-        return true;
     }
 
     void write(std::string_view text) const { writeAll(file, text, save); }
 
+    /// Once it is on the disk.
     void takeItsPlace()
     {
-        if (close(file.release()) != 0)
+        if (fsync(file.get()) != 0 || close(file.release()) != 0)
             failWithSystemReason(save);
         if (std::rename(path.c_str(), save.c_str()) != 0)
             failWithSystemReason(save);
@@ -196,44 +242,62 @@ std::uint64_t largestFileAllowed()
     return limit.rlim_cur;
 }
 
-/// Writes the save into the old file itself, which keeps it the owner's. Room for all of it is made before
-/// the old bytes are touched, so that a full disk or a limit leaves them whole.
-void writeInPlace(const fs::path& save, const struct stat& old, std::string_view text)
+/// Writes the save into the old file itself, which keeps it the owner's, with all that it has. Room for all
+/// of it is made before the old bytes are touched, so that a full disk or a limit leaves them whole.
+void writeInPlace(const fs::path& save, const ReplacedFile& old, std::string_view text)
 {
-    const FileDescriptor file(open(save.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        failWithSystemReason(save);
-    struct stat opened {};
-    if (fstat(file.get(), &opened) != 0)
-        failWithSystemReason(save);
-    if (opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
-        throw std::runtime_error(inQuotes(save) + " was replaced while the game was saving over it");
-
+    expectStillThere(save, old.status);
     const auto size = static_cast<off_t>(text.size());
     if (text.size() > largestFileAllowed())
         fail(EFBIG, inQuotes(save));
     // Without a way to make room, a save that fits in the old one's bytes needs none.
-    if (fallocate(file.get(), 0, 0, size) != 0) {
-        const bool fitsAlready = errno == EOPNOTSUPP && size <= old.st_size;
+    if (fallocate(old.file.get(), 0, 0, size) != 0) {
+        const bool fitsAlready = errno == EOPNOTSUPP && size <= old.status.st_size;
         if (!fitsAlready)
             failWithSystemReason(save);
     }
-    writeAll(file, text, save);
-    if (ftruncate(file.get(), size) != 0 || fsync(file.get()) != 0)
+    writeAll(old.file, text, save);
+    if (ftruncate(old.file.get(), size) != 0 || fsync(old.file.get()) != 0)
         failWithSystemReason(save);
 }
 
-/// Writes the save to a new file, which then takes the old one's place in one step, so that a failure leaves
-/// the old one whole. False, with nothing written, where the new file cannot be given the old one's owner.
-bool replaceInOneStep(const fs::path& target, const std::optional<struct stat>& old, std::string_view text)
+void writeNewFile(const fs::path& target, std::string_view text)
 {
-    TemporaryFile file(target, old ? PRIVATE_MODE : NEW_FILE_MODE);
-    if (old && !file.takeOn(*old))
-        return false;
+    TemporaryFile file(target, NEW_FILE_MODE);
     file.write(text);
     file.takeItsPlace();
     syncFolder(target.parent_path());
-    return true;
+}
+
+/// Writes the save to a new file, which then takes the old one's place in one step, so that a failure leaves
+/// the old one whole. Nothing, and nothing kept, where the old file may be written but no new one can be made
+/// beside it, or given the old one's owner.
+std::optional<SaveNotes> replaceInOneStep(const fs::path& target, const ReplacedFile& old,
+                                          std::string_view text)
+{
+    std::optional<TemporaryFile> file;
+    try {
+        file.emplace(target, PRIVATE_MODE);
+    } catch (const std::system_error& noNewFile) {
+        if (oldFileWritable(noNewFile))
+            return std::nullopt;
+        throw;
+    }
+    // No moment lets in anybody whom the old file shuts out. A folder's default list gives the new file its
+    // entries, but masked off by its private mode. The owner and group come first, so that the old group's
+    // permissions never stand for another; then the old list takes the place of the inherited one, and only
+    // then does the mode open the mask, as far as the old one does.
+    if (!file->takeOwner(old.status))
+        return std::nullopt;
+    old.accessList.giveTo(file->descriptor(), target);
+    file->write(text);
+    // After the bytes, whose writing would clear a file's capabilities.
+    SaveNotes notes = old.attributes.giveTo(file->descriptor());
+    file->takeMode(old.status);
+    expectStillThere(target, old.status);
+    file->takeItsPlace();
+    syncFolder(target.parent_path());
+    return notes;
 }
 
 }
@@ -247,13 +311,19 @@ std::string readSaveFile(const fs::path& path)
     return readSome(file, LARGEST_SAVE_FILE, path);
 }
 
-void writeSaveFile(const fs::path& path, std::string_view text)
+SaveNotes writeSaveFile(const fs::path& path, std::string_view text)
 {
     // A link is followed, so that it still leads to the save afterwards.
     const fs::path target = followLinks(path);
-    const auto old = replacedFile(target);
-    if (!replaceInOneStep(target, old, text))
-        writeInPlace(target, *old, text);
+    const std::optional<ReplacedFile> old = openReplacedFile(target);
+    if (!old) {
+        writeNewFile(target, text);
+        return {};
+    }
+    if (std::optional<SaveNotes> notes = replaceInOneStep(target, *old, text))
+        return *notes;
+    writeInPlace(target, *old, text);
+    return {};
 }
 
 }
