@@ -17,7 +17,8 @@ namespace {
 constexpr int DIALOG_CANCELLED = 10;
 constexpr std::size_t DIALOG_WORDS_SHOWN = 160;           // bytes of its last complaint
 constexpr std::size_t DIALOG_ANSWER_MOST = PATH_MAX + 1;  // bytes: the longest path, and its line end
-constexpr std::size_t NOTES_SHOWN = 4;                    // of what a save left behind, before the rest are counted
+// Of what a save could not carry over, as many are named before the rest are only counted.
+constexpr std::size_t NOTES_SHOWN = 4;
 
 DialogResult resultOf(Process& dialog, const std::filesystem::path& chosen)
 {
