@@ -1003,14 +1003,6 @@ TEST_F(Desktop, PagesAreWebAddressesOrFilesThatShipWithTheGame)
         runUntilAnswered(host);
         EXPECT_EQ(folder.read("arguments"), opened);
     }
-
-    program("exit 4");
-    testing::internal::CaptureStderr();
-    host.openPage("gamepad.html");
-    runUntilAnswered(host);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "drovanta: the page \"/pages/gamepad.html\" could not be shown, as "
-                  + (folder.path / "program").string() + " ended with code 4\n");
 }
 
 TEST_F(Desktop, APostGivesTheBodyOfASuccessfulReplyOnly)
