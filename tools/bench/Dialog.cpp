@@ -1,9 +1,9 @@
 // What the outside world costs the game while a file dialog is open.
 #include "Bench.h"
+#include "Launch.h"
 #include "services/DesktopHost.h"
 
 #include <fstream>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -11,22 +11,8 @@ namespace drov::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
 constexpr auto FRAME = std::chrono::microseconds(16'667);
 constexpr int FRAMES = 300;
-constexpr double MB = 1024;  // in the KiB of the system's word for it
-
-/// The memory that the process holds now, in KiB.
-double residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kB = 0; word == "VmRSS:" && status >> kB)
-            return kB;
-    }
-    return 0;
-}
 
 /// A dialog that never answers and never stops complaining, polled once a frame as the game polls it: the
 /// share of a core that the game's thread gives it, and how much the game grows meanwhile.
@@ -41,7 +27,7 @@ void dialogThatNeverStops(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state) {
         DesktopHost host({.pageFolder = folder, .dialogProgram = dialog.string()});
         host.openFile("Saves", "*.txt", [](auto, const auto&) {});
-        const double before = residentKiB();
+        const double before = residentMB(getpid());
         const double busy = timed([&] {
             for (int frame = 0; frame < FRAMES; ++frame) {
                 const auto next = std::chrono::steady_clock::now() + FRAME;
@@ -52,7 +38,7 @@ void dialogThatNeverStops(benchmark::State& state)
         });
         const double seconds = FRAMES * std::chrono::duration<double>(FRAME).count();
         state.counters["core_percent"] = 100 * busy / 1e3 / seconds;
-        state.counters["grown_MB"] = (residentKiB() - before) / MB;
+        state.counters["grown_MB"] = residentMB(getpid()) - before;
         host.abandonErrands();
     }
     fs::remove_all(folder);

@@ -42,14 +42,29 @@ void end(pid_t child)
     waitpid(child, nullptr, 0);
 }
 
-double residentPeakMB(pid_t process)
+namespace {
+
+/// A figure of the system's word on the process's memory, in MiB.
+double memoryMB(pid_t process, const std::string& figure)
 {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string word; status >> word;) {
-        if (double kB = 0; word == "VmHWM:" && status >> kB)
+        if (double kB = 0; word == figure + ":" && status >> kB)
             return kB / 1024;
     }
     return 0;
+}
+
+}
+
+double residentMB(pid_t process)
+{
+    return memoryMB(process, "VmRSS");
+}
+
+double residentPeakMB(pid_t process)
+{
+    return memoryMB(process, "VmHWM");
 }
 
 }

@@ -19,6 +19,9 @@ pid_t launch(const std::filesystem::path& program, const std::vector<std::string
 /// Kills and reaps it.
 void end(pid_t child);
 
+/// The memory that the process holds now, in MiB.
+double residentMB(pid_t process);
+
 /// The most memory the process has held at once, in MiB.
 double residentPeakMB(pid_t process);
 

@@ -80,13 +80,17 @@ std::size_t bytesIn(int pipe)
 
 void ignoreSignalsOfFailedWrites()
 {
-    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+    struct Ignored {
+        int signal;
+        bool restoredInPrograms;
+    };
+    for (const auto [signal, restored] : {Ignored{SIGPIPE, true}, Ignored{SIGXFSZ, false}}) {
         // Whoever started the game ignoring one already is obeyed, by the programs that it starts too.
         struct sigaction found {};
         if (sigaction(signal, nullptr, &found) != 0 || found.sa_handler != SIG_DFL)
             continue;
         std::signal(signal, SIG_IGN);
-        if (signal == SIGPIPE)
+        if (restored)
             sigaddset(&restoredInPrograms, signal);
     }
 }
