@@ -39,6 +39,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
+constexpr uid_t ORDINARY_PLAYER = 65534;
+constexpr uid_t SOMEONE_ELSE = 65533;  // who only owns files
+
+/// Goes on in this process as that user, with no other groups, or ends it with 3.
+void become(uid_t user)
+{
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+        std::_Exit(3);
+}
+
 struct Desktop : testing::Test {
     Desktop() { setenv("no_proxy", "127.0.0.1", 1); }
 
@@ -453,8 +463,8 @@ TEST_F(Desktop, AFileThatThePlayerMayNotWriteIsLeftAsItWas)
     fs::permissions(folder.path, fs::perms::all);
     const auto saveAsAPlayer = [&] {
         // Whoever runs the tests, the save is tried as somebody who owns neither the folder nor the file.
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            std::_Exit(3);
+        if (getuid() == 0)
+            become(ORDINARY_PLAYER);
         exitWithSave(file, std::errc::permission_denied);
     };
     EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1), "");
@@ -534,7 +544,7 @@ TEST_F(Desktop, ALinkThatAnotherUserPlantedWhereEveryoneMayWriteIsNotFollowed)
 {
     if (getuid() != 0)
         GTEST_SKIP() << "only root can make a link that belongs to another user";
-    constexpr uid_t PLAYER = 0, SOMEONE_ELSE = 65533, FOLDER_OWNER = 65532;
+    constexpr uid_t PLAYER = 0, FOLDER_OWNER = 65532;
     const fs::path target = folder.path / "private/target.txt";
     const struct {
         const char* what;
@@ -590,13 +600,19 @@ std::string accessListOf(const fs::path& file)
     return words;
 }
 
+/// Gives the file or folder that access list, or says that its file system has none.
+bool giveList(const fs::path& path, acl_type_t type, const char* text)
+{
+    const acl_t list = acl_from_text(text);
+    const bool given = acl_set_file(path.c_str(), type, list) == 0;
+    acl_free(list);
+    return given;
+}
+
 TEST_F(Desktop, ASaveKeepsTheAccessListOfTheFileItReplaces)
 {
     const fs::path file = folder.write("shared.txt", "older");
-    const acl_t granted = acl_from_text("u::rw-,u:65534:rw-,g::---,m::rw-,o::---");
-    const int given = acl_set_file(file.c_str(), ACL_TYPE_ACCESS, granted);
-    acl_free(granted);
-    if (given != 0)
+    if (!giveList(file, ACL_TYPE_ACCESS, "u::rw-,u:65534:rw-,g::---,m::rw-,o::---"))
         GTEST_SKIP() << "the temporary folder has no access lists";
 
     writeSaveFile(file, "newer");
@@ -605,13 +621,9 @@ TEST_F(Desktop, ASaveKeepsTheAccessListOfTheFileItReplaces)
     EXPECT_EQ(permissionsOf(file), fs::perms(0660)) << "the mask stands for the group";
 
     // A list that the folder hands down to new files is not added to a file that had none.
-    const acl_t handedDown = acl_from_text("u::rwx,u:65534:rwx,g::r-x,m::rwx,o::r-x");
-    acl_set_file(folder.path.c_str(), ACL_TYPE_DEFAULT, handedDown);
-    acl_free(handedDown);
+    giveList(folder.path, ACL_TYPE_DEFAULT, "u::rwx,u:65534:rwx,g::r-x,m::rwx,o::r-x");
     const fs::path plain = folder.write("plain.txt", "older");
-    const acl_t permissionsAlone = acl_from_mode(0640);
-    acl_set_file(plain.c_str(), ACL_TYPE_ACCESS, permissionsAlone);
-    acl_free(permissionsAlone);
+    giveList(plain, ACL_TYPE_ACCESS, "u::rw-,g::r--,o::---");
     writeSaveFile(plain, "newer");
     EXPECT_EQ(accessListOf(plain), "user::rw-,group::r--,other::---");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
@@ -622,8 +634,7 @@ TEST_F(Desktop, ASaveKeepsTheAccessListOfTheFileItReplaces)
 void saveAsAnotherPlayer(const fs::path& file, std::string_view text, std::errc expected = {},
                          rlim_t largestFile = RLIM_INFINITY)
 {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-        std::_Exit(3);
+    become(ORDINARY_PLAYER);
     const rlimit limit{largestFile, largestFile};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -666,8 +677,8 @@ TEST_F(Desktop, AFolderThatThePlayerMayNotWriteIsNamedAsTheCause)
 {
     fs::permissions(folder.path, fs::perms(0555));
     const auto saveAsAPlayer = [&] {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            std::_Exit(3);
+        if (getuid() == 0)
+            become(ORDINARY_PLAYER);
         try {
             writeSaveFile(folder.path / "new.txt", "first");
         } catch (const std::exception& error) {
@@ -679,15 +690,6 @@ TEST_F(Desktop, AFolderThatThePlayerMayNotWriteIsNamedAsTheCause)
     EXPECT_EXIT(saveAsAPlayer(), testing::ExitedWithCode(1),
                 "^no new file can be made in \"" + folder.path.string() + "\": Permission denied$");
     fs::permissions(folder.path, fs::perms::all);
-}
-
-/// Gives the file or folder that access list, or says that its file system has none.
-bool giveList(const fs::path& path, acl_type_t type, const char* text)
-{
-    const acl_t list = acl_from_text(text);
-    const bool given = acl_set_file(path.c_str(), type, list) == 0;
-    acl_free(list);
-    return given;
 }
 
 std::optional<std::string> attributeOf(const fs::path& file, const std::string& name)
@@ -745,8 +747,7 @@ TEST_F(Desktop, AttributesThatCannotBeCarriedOverAreNamedInOneLineAndTheSaveGoes
     fs::permissions(folder.path / "program", fs::perms::all);
     fs::permissions(folder.path, fs::perms::all);
     const auto saveAsThePlayer = [&] {
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            std::_Exit(3);
+        become(ORDINARY_PLAYER);
         std::_Exit(save("newer") == DialogResult::Done ? 0 : 1);
     };
     EXPECT_EXIT(saveAsThePlayer(), testing::ExitedWithCode(0),
@@ -827,8 +828,7 @@ TEST_F(Desktop, ASaveOverAFileThatIsSwappedForAnotherMeanwhileIsRefused)
 /// Ends the process: 0 where it could open the file for reading or for writing, 1 where it could not.
 [[noreturn]] void openAsSomeoneElse(const fs::path& file)
 {
-    if (setgroups(0, nullptr) != 0 || setgid(65533) != 0 || setuid(65533) != 0)
-        std::_Exit(3);
+    become(SOMEONE_ELSE);
     const bool opened = FileDescriptor(open(file.c_str(), O_RDONLY)).get() >= 0
                         || FileDescriptor(open(file.c_str(), O_WRONLY)).get() >= 0;
     std::_Exit(opened ? 0 : 1);
@@ -919,8 +919,8 @@ TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
         if (getuid() == 0 && chown(file.c_str(), 65534, 65534) != 0)
             std::_Exit(3);
         fs::permissions(folder, fs::perms(0555));
-        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            std::_Exit(3);
+        if (getuid() == 0)
+            become(ORDINARY_PLAYER);
         return file;
     };
     const auto withoutInodes = [](const fs::path& folder) {
