@@ -17,13 +17,16 @@ readonly ENTER=13 DOWN=40 UP=38 PAUSE=49
 # The part of the window, which is twice the stage, by which a stop is known. Nothing moves in any of them.
 readonly MIDDLE=320x80+352+440 START_MENU=320x160+352+160 PAUSE_MENU=320x160+352+260
 declare -A patch=([title]=320x80+352+280 [select]=160x40+808+28 [newGame]=$START_MENU [loadGame]=$START_MENU
-                  [resume]=$PAUSE_MENU [saveGame]=$PAUSE_MENU)
+                  [resume]=$PAUSE_MENU [saveGame]=$PAUSE_MENU [saveFailed]=760x64+136+448
+                  [loadFailed]=720x180+152+390)
 
 game=
 
+# What the game said, and the files of the folder of saves, where a test has one.
 fail() {
     echo "FAILED: $1"
-    cat errors
+    [ -z "${saves:-}" ] || ls -laR "$saves"
+    cat -v errors
     exit 1
 }
 
@@ -141,6 +144,20 @@ enter_level() {
     leave select Return
     until_true shows tutorial
     until_true has_reached level q
+}
+
+# The game, started by the command in the arguments, paused in the first level with "save game" chosen.
+pause_in_play() {
+    start_to_menu "$@"
+    at newGame Return
+    enter_level
+    xdotool key 1
+    at resume Down
+}
+
+# For a rehearsal: the notice that a save or a load shows where no file can be.
+fails_to() {
+    printf 'down %s\nup %s\nwait 100\npick %s\nwait 1500\nshot %s.png\n' $ENTER $ENTER "$folder/missing/save.txt" "$1"
 }
 
 quit() {
