@@ -39,7 +39,7 @@ std::optional<std::string> valueOf(int file, const std::string& name)
         [&](char* into, std::size_t size) { return fgetxattr(file, name.c_str(), into, size); });
 }
 
-std::string leftBehind(const std::string& name, int error)
+std::string notCarried(const std::string& name, int error)
 {
     return inQuotes(name) + " (" + std::generic_category().message(error) + ")";
 }
@@ -65,7 +65,7 @@ ExtendedAttributes::ExtendedAttributes(int file, const std::filesystem::path& pa
         if (auto value = valueOf(file, name))
             attributes.push_back({name, std::move(*value)});
         else if (errno != ENODATA)  // gone since it was listed
-            unread.push_back(leftBehind(name, errno));
+            unread.push_back(notCarried(name, errno));
     }
 }
 
@@ -77,7 +77,7 @@ std::vector<std::string> ExtendedAttributes::giveTo(int file) const
         if (valueOf(file, name) == value)
             continue;
         if (fsetxattr(file, name.c_str(), value.data(), value.size(), 0) != 0)
-            notGiven.push_back(leftBehind(name, errno));
+            notGiven.push_back(notCarried(name, errno));
     }
     return notGiven;
 }
