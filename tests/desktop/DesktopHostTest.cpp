@@ -14,8 +14,10 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <linux/userfaultfd.h>
 #include <poll.h>
 #include <sched.h>
@@ -991,6 +993,273 @@ TEST_F(Desktop, AFileOnAReadOnlyFileSystemIsNeitherReplacedNorWrittenInPlace)
     };
     EXPECT_EXIT(saveReadOnly(), testing::ExitedWithCode(1), "");
     EXPECT_EQ(folder.read("save.txt"), "older");
+}
+
+/// Ends the process: 0 where the save to that name was refused with those words, and that file left as it
+/// was; 1 otherwise, saying why on the descriptor given.
+[[noreturn]] void exitWithRefusal(const fs::path& chosen, const std::string& expected, const fs::path& left,
+                                  int told, const fs::path& pack = {})
+{
+    const auto bytesOf = [&] {
+        std::ifstream file(left, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    };
+    const std::string before = bytesOf();
+    std::string said = "saved";
+    try {
+        writeSaveFile(chosen, "newer", pack);
+    } catch (const std::exception& error) {
+        said = error.what();
+    }
+    if (said == expected && bytesOf() == before)
+        std::_Exit(0);
+    const std::string why = chosen.string() + ": " + said + "\n";
+    [[maybe_unused]] const auto written = write(told, why.data(), why.size());
+    std::_Exit(1);
+}
+
+TEST_F(Desktop, ASaveNeverGoesOverAFileThatTheGameHoldsForAnythingElse)
+{
+    const fs::path log = folder.write("game.log", "what the game said\n");
+    const fs::path pack = folder.write("drovanta.pack", "the pack");
+    const fs::path open = folder.write("open.txt", "held open");
+    const fs::path gone = folder.path / "gone.txt";
+    const std::string streams = "the game's standard output and error, which the game does not save over";
+    const auto quoted = [](const fs::path& path) { return inQuotes(path); };
+    const struct {
+        const char* what;
+        fs::path chosen;
+        std::string said;
+        fs::path left;
+    } cases[] = {
+        {"standard error", "/dev/stderr", "\"/dev/stderr\" leads to " + quoted(log) + ", " + streams, log},
+        {"standard output", "/proc/self/fd/1", "\"/proc/self/fd/1\" leads to " + quoted(log) + ", " + streams,
+         log},
+        {"the log by its name", log, quoted(log) + " is " + streams, log},
+        {"the pack", pack, quoted(pack) + " is the game's pack, which the game does not save over", pack},
+        {"another open file", "/proc/self/fd/7",
+         "\"/proc/self/fd/7\" leads to " + quoted(open)
+             + ", a file that the game has open, which the game does not"
+               " save over",
+         open},
+        {"a pipe", "/proc/self/fd/8", "\"/proc/self/fd/8\" is a named pipe, not a file", log},
+        {"a removed file", "/proc/self/fd/9", "\"/proc/self/fd/9\" leads to a file that has no name any more",
+         log},
+    };
+    const auto refused = [&](const fs::path& chosen, const std::string& said, const fs::path& left) {
+        // Each is opened where it is wanted, or moved there.
+        const auto openAs = [](int descriptor, int opened) {
+            if (opened < 0 || (opened != descriptor && (dup2(opened, descriptor) < 0 || close(opened) != 0)))
+                std::_Exit(3);
+        };
+        const int told = dup(STDERR_FILENO);
+        std::array<int, 2> pipe{};
+        if (pipe2(pipe.data(), 0) != 0)
+            std::_Exit(3);
+        openAs(8, pipe[0]);
+        openAs(STDOUT_FILENO, ::open(log.c_str(), O_WRONLY | O_APPEND));
+        openAs(STDERR_FILENO, dup(STDOUT_FILENO));
+        openAs(7, ::open(open.c_str(), O_RDONLY));
+        openAs(9, ::open(gone.c_str(), O_RDONLY | O_CREAT, 0600));
+        if (unlink(gone.c_str()) != 0)
+            std::_Exit(3);
+        exitWithRefusal(chosen, said, left, told, pack);
+    };
+    for (const auto& [what, chosen, said, left] : cases)
+        EXPECT_EXIT(refused(chosen, said, left), testing::ExitedWithCode(0), "") << what;
+    EXPECT_THAT([&] { writeSaveFile("/proc/self/exe", "newer"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    EndsWith(", the game's own program, which the game does not"
+                             " save over")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 3) << "nothing beside them";
+}
+
+TEST_F(Desktop, AFileWithOtherNamesInAFolderThatEveryoneMayWriteIsNeverWrittenInPlace)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can make a folder without inodes, and a name that another user made";
+    fs::permissions(folder.path, fs::perms::all);
+    // A folder that everyone may write, as /tmp is, with no inodes to spare, so that no new file can be made
+    // there. Another user has given one of the player's private files a second name in it.
+    const auto planted = [](const fs::path& folder, bool shared) {
+        enterMountsOfItsOwn();
+        fs::create_directories(folder);
+        if (mount("drovanta-saves", folder.c_str(), "tmpfs", 0, "nr_inodes=5,mode=1777") != 0)
+            std::_Exit(3);
+        fs::create_directory(folder / "private");
+        const fs::path secret = olderSave(folder / "private");
+        const fs::path name = folder / "save.txt";
+        if (chmod(secret.c_str(), 0600) != 0 || link(secret.c_str(), name.c_str()) != 0
+            || chown((folder / "private").c_str(), ORDINARY_PLAYER, ORDINARY_PLAYER) != 0
+            || chown(secret.c_str(), ORDINARY_PLAYER, ORDINARY_PLAYER) != 0
+            || (!shared && chmod(folder.c_str(), 0755) != 0))
+            std::_Exit(3);
+        for (int filler = 0;
+             FileDescriptor(open((folder / std::to_string(filler)).c_str(), O_CREAT | O_WRONLY, 0600)).get()
+             >= 0;
+             ++filler)
+            ;
+        become(ORDINARY_PLAYER);
+        std::string said = "saved";
+        try {
+            writeSaveFile(name, "newer");
+        } catch (const std::exception& error) {
+            said = error.what();
+        }
+        std::ifstream file(secret);
+        std::cerr << said << " / " << std::string{std::istreambuf_iterator<char>(file), {}};
+        std::_Exit(0);
+    };
+    const fs::path shared = folder.path / "shared";
+    EXPECT_EXIT(
+        planted(shared, true), testing::ExitedWithCode(0),
+        testing::Eq(inQuotes(shared / "save.txt")
+                    + " has other names, in a folder that everyone may write, so the game does not write into"
+                      " it / an older and longer save"));
+    // In a folder of the player's own, every name is the player's, and the save goes into the file.
+    EXPECT_EXIT(planted(folder.path / "own", false), testing::ExitedWithCode(0),
+                testing::Eq("saved / newer"));
+}
+
+TEST_F(Desktop, TwoGamesThatSaveIntoOneFileNeverMixTheirBytes)
+{
+    const HeldText held;
+    if (!held.canHold())
+        GTEST_SKIP() << "the writing of a save cannot be held here";
+    // A folder so deep that no new file's name fits, so that each save goes into the file itself.
+    fs::path deep = folder.path;
+    while (deep.native().size() + 201 < PATH_MAX - 20)
+        deep /= std::string(200, 'd');
+    deep /= std::string(PATH_MAX - 20 - deep.native().size() - 1, 'e');
+    const fs::path file = olderSave(deep);
+    // Another game is another process: what a game has open itself, it never saves over.
+    const auto saveAlongside = [&](const std::string& text) {
+        std::array<int, 2> said{};
+        if (pipe2(said.data(), O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        if (fork() == 0) {
+            // With none of this game's files open, but the one to tell what came of it.
+            constexpr int TOLD = 3;
+            if (dup2(said[1], TOLD) != TOLD || close_range(TOLD + 1, ~0U, 0) != 0)
+                std::_Exit(3);
+            std::string outcome = "saved";
+            try {
+                writeSaveFile(file, text);
+            } catch (const std::exception& error) {
+                outcome = error.what();
+            }
+            [[maybe_unused]] const auto written = write(TOLD, outcome.data(), outcome.size());
+            std::_Exit(0);
+        }
+        close(said[1]);
+        return std::async(std::launch::async, [reading = FileDescriptor(said[0])] {
+            std::string outcome = readSome(reading, 1 << 16, "the other game");
+            wait(nullptr);
+            return outcome;
+        });
+    };
+    const auto contents = [&] {
+        std::ifstream saved(file);
+        return std::string{std::istreambuf_iterator<char>(saved), {}};
+    };
+
+    // The first game is held in the middle of its write for longer than the second one waits.
+    std::thread first([&] { writeSaveFile(file, held.text()); });
+    std::future<std::string> second;
+    held.whenRead(
+        [&] {
+            second = saveAlongside("the second game's save");
+            // Where it does not wait, it may stop at the write that the first one holds.
+            EXPECT_EQ(second.wait_for(10s), std::future_status::ready) << "the second game never came back";
+        },
+        'a');
+    first.join();
+    EXPECT_EQ(second.get(), inQuotes(file) + " is being saved by another game, which held it for 3 seconds");
+    EXPECT_EQ(contents(), std::string(held.text().size(), 'a'));
+
+    // Held for a moment only, it is waited for, and then the second save is all that the file holds.
+    const HeldText again;
+    std::thread third([&] { writeSaveFile(file, again.text()); });
+    std::future<std::string> fourth;
+    again.whenRead(
+        [&] {
+            fourth = saveAlongside("the fourth");
+            std::this_thread::sleep_for(500ms);
+        },
+        'b');
+    third.join();
+    EXPECT_EQ(fourth.get(), "saved");
+    EXPECT_EQ(contents(), "the fourth");
+}
+
+/// Marks the folder append-only, or takes the mark away again. False where its file system has no such mark.
+bool keepEveryName(const fs::path& folder, bool keep)
+{
+    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    int flags = 0;
+    if (ioctl(descriptor.get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    flags = keep ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    return ioctl(descriptor.get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+TEST_F(Desktop, WhereTheSystemWillNotLetTheSaveTakeTheFilesPlaceItGoesIntoTheFileWithNothingLeftBeside)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can mount a file over another, or mark a folder append-only";
+    const auto files = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto contents = [](const fs::path& file) {
+        std::ifstream saved(file);
+        return std::string{std::istreambuf_iterator<char>(saved), {}};
+    };
+
+    // A file mounted over the save's name: the name cannot be given to another file.
+    const fs::path mounted = folder.path / "mounted";
+    const fs::path file = olderSave(mounted);
+    const fs::path source = folder.write("elsewhere/source.txt", "an older and longer save");
+    const auto saveOverTheMount = [&] {
+        enterMountsOfItsOwn();
+        if (mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            std::_Exit(3);
+        writeSaveFile(file, "newer");
+        std::_Exit(contents(file) == "newer" && fs::exists(mounted / "save.txt") ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOverTheMount(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contents(source), "newer");
+    EXPECT_EQ(files(mounted), std::vector<std::string>{"save.txt"});
+
+    // A folder that keeps every name: a file there is written in place, and a new one is made where it stays.
+    const fs::path kept = folder.path / "kept";
+    olderSave(kept);
+    if (!keepEveryName(kept, true))
+        GTEST_SKIP() << "the temporary folder's file system cannot be marked append-only";
+    EXPECT_TRUE(writeSaveFile(kept / "save.txt", "newer").strayLeft.empty());
+    EXPECT_TRUE(writeSaveFile(kept / "new.txt", "newest").strayLeft.empty());
+    EXPECT_EQ(contents(kept / "save.txt"), "newer");
+    EXPECT_EQ(contents(kept / "new.txt"), "newest");
+    EXPECT_EQ(files(kept), (std::vector<std::string>{"new.txt", "save.txt"}));
+
+    // Marked so only once the new file was made: it takes the file's place no more than it can go again, and
+    // is named.
+    keepEveryName(kept, false);
+    const HeldText held;
+    if (held.canHold()) {
+        SaveNotes notes;
+        std::thread saving([&] { notes = writeSaveFile(kept / "save.txt", held.text()); });
+        held.whenRead([&] { keepEveryName(kept, true); }, 'c');
+        saving.join();
+        EXPECT_THAT(notes.strayLeft, AllOf(StartsWith("its new file \"" + kept.string() + "/.drovanta-save-"),
+                                           EndsWith("\" could not be removed: Operation not permitted")));
+        EXPECT_EQ(contents(kept / "save.txt"), std::string(held.text().size(), 'c'));
+        EXPECT_EQ(files(kept).size(), 3U);
+    }
+    keepEveryName(kept, false);
 }
 
 TEST_F(Desktop, PagesAreWebAddressesOrFilesThatShipWithTheGame)

@@ -67,8 +67,9 @@ fs::path findDataFolder()
 
 Application::Application(int stageWidth, int stageHeight)
     : dataFolder(findDataFolder()), window(stageWidth, stageHeight),
-      host({.pageFolder = dataFolder / "pages"}), game(host, stageWidth, stageHeight),
-      input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}), loader(dataFolder / PACK_NAME, game.assets)
+      host({.pageFolder = dataFolder / "pages", .packFile = dataFolder / PACK_NAME}),
+      game(host, stageWidth, stageHeight), input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}),
+      loader(dataFolder / PACK_NAME, game.assets)
 {
     game.random.seed(std::random_device{}());
     endOnHangUp();

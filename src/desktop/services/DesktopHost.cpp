@@ -47,15 +47,26 @@ std::string withoutLineEnd(std::string line)
 }
 
 /// What a save that was made could not carry over from the file that it replaced, or nothing.
-std::string leftBehind(const SaveNotes& notes)
+std::string notCarried(const std::vector<std::string>& notes)
 {
     if (notes.empty())
         return "";
-    std::string said = "the game was saved, but without the replaced file's";
+    std::string said = "without the replaced file's";
     for (std::size_t note = 0; note < std::min(notes.size(), NOTES_SHOWN); ++note)
         said += (note == 0 ? " " : ", ") + notes[note];
     if (notes.size() > NOTES_SHOWN)
         said += " and " + std::to_string(notes.size() - NOTES_SHOWN) + " more";
+    return said;
+}
+
+/// What a save that was made did not do as it should have, or nothing.
+std::string leftBehind(const SaveNotes& notes)
+{
+    std::string said;
+    for (const std::string& note : {notCarried(notes.notCarried), notes.strayLeft}) {
+        if (!note.empty())
+            said += (said.empty() ? "the game was saved, but " : "; and ") + note;
+    }
     return said;
 }
 
@@ -76,7 +87,8 @@ void DesktopHost::saveFile(const std::string& proposedName, const std::string& t
             if (result != DialogResult::Done)
                 return answer(result);
             try {
-                if (const std::string said = leftBehind(writeSaveFile(path, text)); !said.empty())
+                if (const std::string said = leftBehind(writeSaveFile(path, text, options.packFile));
+                    !said.empty())
                     report(said);
                 answer(DialogResult::Done);
             } catch (const std::exception& error) {

@@ -13,6 +13,7 @@ class DesktopHost : public Host {
 public:
     struct Options {
         std::filesystem::path pageFolder;  ///< of the pages that ship with the game
+        std::filesystem::path packFile;    ///< the game's own, which no save may replace
         std::string dialogProgram = "zenity";
         std::string pageProgram = "xdg-open";
         std::chrono::milliseconds webTimeout = std::chrono::seconds(15);
