@@ -5,7 +5,7 @@ BUILD_PACKAGES="g++ cmake ninja-build ccache pkg-config libsdl2-dev libpugixml-d
     libcurl4-openssl-dev libacl1-dev libattr1-dev zlib1g-dev libpng-dev nlohmann-json3-dev libgtest-dev
     libgmock-dev libbenchmark-dev"
 PLAY_PACKAGES="$BUILD_PACKAGES ca-certificates zenity xdg-utils"
-TEST_PACKAGES="$PLAY_PACKAGES xvfb xauth xdotool xclip x11-utils xfonts-base sox imagemagick acl attr strace"
+TEST_PACKAGES="$PLAY_PACKAGES xvfb xauth xdotool xclip x11-utils xfonts-base sox imagemagick acl attr e2fsprogs strace"
 
 # A desktop often updates itself just after it starts, so we wait this many seconds for it before giving up.
 LOCK_WAIT=300
