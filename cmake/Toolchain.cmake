@@ -28,9 +28,19 @@ if(DROVANTA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ccache takes a $ in its settings for the start of a variable's name, and has no way to escape one, so where the
+# sources' path holds one the base is the nearest folder above them whose path has none. Every path below the base
+# is made relative all the same; the root would make the system's headers relative too.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    set(base ${PROJECT_SOURCE_DIR})
+    while(base MATCHES [[\$]])
+        cmake_path(GET base PARENT_PATH base)
+    endwhile()
+    if(base STREQUAL "/")
+        set(base "")
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${base}
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
