@@ -46,10 +46,24 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 
+# file(GLOB) or file(GLOB_RECURSE), as `mode` says, of the patterns in that folder. file() would read a [, * or ? in
+# the folder's own path as a pattern too, and find nothing there, or another folder's files; in brackets of its own
+# each stands for itself. Below a pattern no folder is named `.`, so none is left in the path.
+function(drovanta_glob variable mode folder)
+    string(REGEX REPLACE "([[*?])" "[\\1]" folder "${folder}")
+    set(patterns)
+    foreach(pattern IN LISTS ARGN)
+        cmake_path(SET pattern NORMALIZE "${folder}/${pattern}")
+        list(APPEND patterns ${pattern})
+    endforeach()
+    file(${mode} found CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
 # Sets `variable` to every source file in and below the given folders.
 function(drovanta_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    drovanta_glob(sources GLOB_RECURSE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
