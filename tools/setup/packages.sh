@@ -12,7 +12,8 @@ LOCK_WAIT=300
 
 # CMake cannot build below a folder whose path holds one of these characters: a double quote or a semicolon in
 # the path breaks its own checks of the compiler, and it refuses a # in the name of a file that a step makes. Says
-# which one, before anything is installed or built, and stops.
+# which one, before anything is installed or built, and stops. CMake takes the path as the shell names it, through
+# any links, and the real path is looked at as well.
 refuse_unbuildable_folder() {
     for path in "$(cd "$1" && pwd)" "$(cd "$1" && pwd -P)"; do
         case $path in
