@@ -28,18 +28,42 @@ if(DROVANTA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ccache takes a $ in its settings for the start of a variable's name, and has no way to escape one, so where the
+# sources' path holds one the base is the nearest folder above them whose path has none. Every path below the base
+# is made relative all the same; the root would make the system's headers relative too.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    set(base ${PROJECT_SOURCE_DIR})
+    while(base MATCHES [[\$]])
+        cmake_path(GET base PARENT_PATH base)
+    endwhile()
+    if(base STREQUAL "/")
+        set(base "")
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${base}
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_package(PkgConfig REQUIRED)
 
+# file(GLOB) or file(GLOB_RECURSE), as `mode` says, of the patterns in that folder. file() would read a [, * or ? in
+# the folder's own path as a pattern too, and find nothing there, or another folder's files; in brackets of its own
+# each stands for itself. Below a pattern no folder is named `.`, so none is left in the path.
+function(drovanta_glob variable mode folder)
+    string(REGEX REPLACE "([[*?])" "[\\1]" folder "${folder}")
+    set(patterns)
+    foreach(pattern IN LISTS ARGN)
+        cmake_path(SET pattern NORMALIZE "${folder}/${pattern}")
+        list(APPEND patterns ${pattern})
+    endforeach()
+    file(${mode} found CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
 # Sets `variable` to every source file in and below the given folders.
 function(drovanta_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    drovanta_glob(sources GLOB_RECURSE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

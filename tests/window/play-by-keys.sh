@@ -5,6 +5,9 @@
 # every key is sent when the window shows that picture.
 
 command -v xclip >/dev/null || { echo "FAILED: xclip is missing, by which the tests read back what they type"; exit 1; }
+# Without a display the game tells of it through the dialog program, which a case may have made one that never
+# stops talking, and that would fill the disk before the case gave up.
+xdpyinfo >/dev/null 2>&1 || { echo "FAILED: there is no display to play on"; exit 1; }
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS
 export SDL_AUDIODRIVER=dummy HOME=$folder GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 GTK_USE_PORTAL=0

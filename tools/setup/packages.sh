@@ -10,6 +10,24 @@ TEST_PACKAGES="$PLAY_PACKAGES xvfb xauth xdotool xclip x11-utils xfonts-base sox
 # A desktop often updates itself just after it starts, so we wait this many seconds for it before giving up.
 LOCK_WAIT=300
 
+# CMake cannot build below a folder whose path holds one of these characters: a double quote or a semicolon in
+# the path breaks its own checks of the compiler, and it refuses a # in the name of a file that a step makes. Says
+# which one, before anything is installed or built, and stops. CMake takes the path as the shell names it, through
+# any links, and the real path is looked at as well.
+refuse_unbuildable_folder() {
+    for path in "$(cd "$1" && pwd)" "$(cd "$1" && pwd -P)"; do
+        case $path in
+        *'"'*) character='a double quote (")' ;;
+        *';'*) character='a semicolon (;)' ;;
+        *'#'*) character='a hash sign (#)' ;;
+        *) continue ;;
+        esac
+        printf 'Drovanta cannot be built in %s, as its path holds %s; move it to a folder without one.\n' \
+            "$path" "$character" >&2
+        exit 1
+    done
+}
+
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
 }
