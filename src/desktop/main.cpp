@@ -3,12 +3,16 @@
 #include "host/Quoting.h"
 #include "sdl/Application.h"
 #include "services/Process.h"
+#include "services/StandardDescriptors.h"
 
 #include <iostream>
 
 int main()
 {
     using namespace drov;
+    // First of all, so that the display's connection cannot become the standard error. None of the game's
+    // static objects opens anything before.
+    fillClosedStandardDescriptors();
     // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
     // write, and the play goes on.
     ignoreSignalsOfFailedWrites();
