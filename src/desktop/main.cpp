@@ -2,6 +2,7 @@
 #include "data/ScreenSize.h"
 #include "host/Quoting.h"
 #include "sdl/Application.h"
+#include "sdl/EndingSignals.h"
 #include "services/Process.h"
 #include "services/StandardDescriptors.h"
 
@@ -16,6 +17,9 @@ int main()
     // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
     // write, and the play goes on.
     ignoreSignalsOfFailedWrites();
+    // Before SDL starts, and so before the window: a signal that comes while it opens ends the game at its
+    // first frame.
+    endOnSignals();
     try {
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
         application.stage().add<Program>(Settings::ofBuild());
