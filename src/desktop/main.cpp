@@ -26,6 +26,8 @@ int main()
         application.run();
     } catch (const std::exception& error) {
         std::cerr << "drovanta: " << oneLine(error.what()) << '\n';
+        // Nothing is under way that a signal should wait for, and the box waits for nothing else.
+        resetSignalsToEnd();
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Window::TITLE, error.what(), nullptr);
         return EXIT_FAILURE;
     }

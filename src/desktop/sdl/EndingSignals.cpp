@@ -19,7 +19,7 @@ bool isHandledBy(int signal, void (*handler)(int))
     return sigaction(signal, nullptr, &found) == 0 && found.sa_handler == handler;
 }
 
-/// A signal to the game.
+/// Has the signal go to that handler, or to a default.
 void handle(int signal, void (*handler)(int))
 {
     struct sigaction action {};

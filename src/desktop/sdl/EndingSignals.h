@@ -20,8 +20,9 @@ void endOnSignals();
 /// Whether one of those signals has come since.
 bool signalledToEnd();
 
-/// In a child process that never returns into the game, gives the signals that the game took back their
-/// defaults, so that a signal ends it as it would any program. Safe between fork and exec.
+/// Gives the signals that the game took back their defaults, so that one ends it as it would any program: in
+/// a child process that never returns into the game (it is safe there between fork and exec), and once
+/// nothing of the game's is under way any more.
 void resetSignalsToEnd();
 
 }
