@@ -1,10 +1,10 @@
 #include "sdl/Application.h"
 
 #include "host/Quoting.h"
+#include "sdl/EndingSignals.h"
 #include "services/FramePacer.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <random>
 #include <sys/stat.h>
@@ -21,22 +21,6 @@ constexpr auto ICON_CLIP = "Icon";
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-volatile std::sig_atomic_t hungUp = 0;
-
-/// A terminal that closes hangs up on the game, which then ends as it does when it is asked to: after the
-/// save under way, if any. Whoever started it not to mind (as nohup does) is obeyed.
-void endOnHangUp()
-{
-    struct sigaction current {};
-    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
-        return;
-    struct sigaction hangUp {};
-    hangUp.sa_handler = [](int) { hungUp = 1; };
-    hangUp.sa_flags = SA_RESTART;
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, nullptr);
-}
 
 /// Whether the pack is there. Throws, saying why, when it is not known.
 bool packIsIn(const fs::path& folder)
@@ -72,7 +56,6 @@ Application::Application(int stageWidth, int stageHeight)
       loader(dataFolder / PACK_NAME, game.assets)
 {
     game.random.seed(std::random_device{}());
-    endOnHangUp();
 }
 
 Application::~Application()
@@ -123,7 +106,7 @@ void Application::takeAssets()
 
 bool Application::takeInput()
 {
-    if (hungUp)
+    if (signalledToEnd())
         return false;
 
     // While text input is on, an input method may swallow the keys that steer the character.

@@ -25,7 +25,7 @@ private:
     void openSound();
     void takeAssets();
 
-    /// False once the window has been closed.
+    /// False once the window has been closed, or a signal has asked the game to end.
     bool takeInput();
 
     std::filesystem::path dataFolder;

@@ -1,5 +1,7 @@
 #include "sdl/RendererProbe.h"
 
+#include "sdl/EndingSignals.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <algorithm>
@@ -19,6 +21,7 @@ using GetString = const GLubyte* (*)(GLenum);
 /// What the asking process writes before it ends. It never returns into the game.
 [[noreturn]] void tellRenderer(int output)
 {
+    resetSignalsToEnd();  // the game's way of ending is not the probe's, which has no frames to finish
     std::string renderer;
     SDL_Window* window = nullptr;
     if (SDL_Init(SDL_INIT_VIDEO) == 0)
