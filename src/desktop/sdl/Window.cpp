@@ -124,8 +124,10 @@ void Window::useCardIfThere()
         return;
     probeHeard = true;
     // Where nothing was learnt the window stays as it is, which is how it draws without a card.
-    if (!probe.failure().empty())
+    if (!probe.failure().empty()) {
         report("drawing without a graphics card, as the process that asks OpenGL for one " + probe.failure());
+        return;
+    }
     if (isSoftwareRenderer(*name))
         return;
     openRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
