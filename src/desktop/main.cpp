@@ -5,6 +5,7 @@
 #include "services/Process.h"
 
 #include <iostream>
+#include <malloc.h>
 
 int main()
 {
@@ -12,6 +13,9 @@ int main()
     // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
     // write, and the play goes on.
     ignoreSignalsOfFailedWrites();
+    // One heap for every thread: each more would take 64 MiB of address space, which a player who limits it
+    // may not have to spare, for the few blocks that the pack's reader and the speakers ask for.
+    mallopt(M_ARENA_MAX, 1);
     try {
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
         application.stage().add<Program>(Settings::ofBuild());
