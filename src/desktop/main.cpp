@@ -7,6 +7,7 @@
 #include "services/StandardDescriptors.h"
 
 #include <iostream>
+#include <malloc.h>
 
 int main()
 {
@@ -17,6 +18,9 @@ int main()
     // A save past the file-size limit, or a message to a terminal that nobody reads any more, fails as a
     // write, and the play goes on.
     ignoreSignalsOfFailedWrites();
+    // One heap for every thread: each more would take 64 MiB of address space, which a player who limits it
+    // may not have to spare, for the few blocks that the pack's reader and the speakers ask for.
+    mallopt(M_ARENA_MAX, 1);
     // Before SDL starts, and so before the window: a signal that comes while it opens ends the game at its
     // first frame.
     endOnSignals();

@@ -50,7 +50,8 @@ fs::path findDataFolder()
 }
 
 Application::Application(int stageWidth, int stageHeight)
-    : dataFolder(findDataFolder()), window(stageWidth, stageHeight),
+    : dataFolder(findDataFolder()),
+      window(stageWidth, stageHeight, [this](const std::string& line) { host.report(line); }),
       host({.pageFolder = dataFolder / "pages", .packFile = dataFolder / PACK_NAME}),
       game(host, stageWidth, stageHeight), input(game, {0, 0, 1.0 * stageWidth, 1.0 * stageHeight}),
       loader(dataFolder / PACK_NAME, game.assets)

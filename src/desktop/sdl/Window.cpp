@@ -47,8 +47,9 @@ bool takesArgb(const SDL_Surface& surface)
 
 }
 
-Window::Window(int stageWidth, int stageHeight)
-    : stageWidth(stageWidth), stageHeight(stageHeight), video(SDL_INIT_VIDEO, "there is no display"),
+Window::Window(int stageWidth, int stageHeight, Report report)
+    : stageWidth(stageWidth), stageHeight(stageHeight), report(std::move(report)),
+      video(SDL_INIT_VIDEO, "there is no display"),
       window(own(openWindow(stageWidth, stageHeight), SDL_DestroyWindow, NO_WINDOW)),
       renderer(nullptr, SDL_DestroyRenderer), texture(nullptr, SDL_DestroyTexture)
 {
@@ -116,8 +117,18 @@ int Window::refreshRate() const
 
 void Window::useCardIfThere()
 {
+    if (renderer || probeHeard)
+        return;
     const auto name = probe.answer();
-    if (renderer || !name || isSoftwareRenderer(*name))
+    if (!name)
+        return;
+    probeHeard = true;
+    // Where nothing was learnt the window stays as it is, which is how it draws without a card.
+    if (!probe.failure().empty()) {
+        report("drawing without a graphics card, as the process that asks OpenGL for one " + probe.failure());
+        return;
+    }
+    if (isSoftwareRenderer(*name))
         return;
     openRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // The renderer may have had to make the window anew, which forgets the icon.

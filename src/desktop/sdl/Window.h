@@ -5,6 +5,8 @@
 #include "sdl/RendererProbe.h"
 #include "sdl/Sdl.h"
 
+#include <functional>
+
 namespace drov {
 
 /// Shows the stage at a whole multiple of its size, letterboxed. Mouse events arrive in stage pixels.
@@ -16,8 +18,12 @@ class Window {
 public:
     static constexpr auto TITLE = "Drovanta";
 
-    /// Throws when there is no display. Must be made while the game has one thread.
-    Window(int stageWidth, int stageHeight);
+    /// Says a line to the player.
+    using Report = std::function<void(const std::string&)>;
+
+    /// Throws when there is no display. Must be made while the game has one thread. What keeps the window
+    /// from a graphics card that it might have had is reported.
+    Window(int stageWidth, int stageHeight, Report report);
 
     void setIcon(const Image& art);
     void show(const Image& picture);
@@ -37,7 +43,9 @@ private:
 
     int stageWidth;
     int stageHeight;
+    Report report;
     RendererProbe probe;
+    bool probeHeard = false;
     SdlSubsystem video;
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;  ///< none while the game draws into the window itself

@@ -3,6 +3,8 @@
 #include "host/Quoting.h"
 #include "services/OrdinaryFile.h"
 
+#include <system_error>
+
 namespace drov {
 
 namespace {
@@ -38,7 +40,12 @@ void PackLoader::poll()
 
 void PackLoader::askForChunk()
 {
-    chunk = std::async(std::launch::async, [this] { return readChunk(); });
+    // A limit on the player's processes may leave no room for one more thread, at the start or later.
+    try {
+        chunk = std::async(std::launch::async, [this] { return readChunk(); });
+    } catch (const std::system_error& error) {
+        throw PackError("no thread could be started to read the pack: " + error.code().message());
+    }
 }
 
 Bytes PackLoader::readChunk()

@@ -10,10 +10,12 @@ namespace drov {
 /// Brings the pack in from its file while the game runs. Another thread waits for the disk.
 class PackLoader {
 public:
-    /// Throws a PackError at once for a file that is missing, unreadable or not an ordinary file.
+    /// Throws a PackError at once for a file that is missing, unreadable or not an ordinary file, or where no
+    /// thread can be started to read it.
     PackLoader(std::filesystem::path packPath, AssetLibrary& library);
 
-    /// Adds to the library what has arrived since the last call. Throws a PackError.
+    /// Adds to the library what has arrived since the last call. Throws a PackError, also where no thread can
+    /// be started to read on.
     void poll();
 
     const PackReader& progress() const { return reader; }

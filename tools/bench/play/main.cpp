@@ -35,7 +35,9 @@ int main(int argc, char** argv)
         std::optional<Window> gameWindow;
         std::optional<RendererWindow> rendererWindow;
         if (arguments[0] == "game")
-            gameWindow.emplace(width, height);
+            gameWindow.emplace(width, height, [](const std::string& line) {
+                std::cerr << "drovanta-window-play: " << line << '\n';
+            });
         else
             rendererWindow.emplace(width, height);
         const auto show = [&](const Image& picture) {
