@@ -1,6 +1,7 @@
 #include "sdl/RendererProbe.h"
 
 #include "sdl/EndingSignals.h"
+#include "services/Process.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -79,13 +80,8 @@ bool silence(pid_t game)
 /// How a process that was reaped ended, where it did not end as it should.
 std::string failureOf(int status)
 {
-    if (WIFSIGNALED(status)) {
-        return "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status))
-               + ")";
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS)
-        return "ended with code " + std::to_string(WEXITSTATUS(status));
-    return "";
+    const bool asItShould = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    return asItShould ? "" : endingOf(status);
 }
 
 }

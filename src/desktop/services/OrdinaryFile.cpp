@@ -37,6 +37,11 @@ void failWithSystemReason(const std::filesystem::path& path)
     throw std::system_error(errno, std::generic_category(), inQuotes(path));
 }
 
+bool sameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 void expectOrdinaryFile(const std::filesystem::path& path, unsigned mode)
 {
     if (S_ISREG(mode))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace drov {
 
@@ -35,6 +36,9 @@ std::string readSome(const FileDescriptor& file, std::size_t most, const std::fi
 
 /// Throws the system's reason for the last failure, about that path.
 [[noreturn]] void failWithSystemReason(const std::filesystem::path& path);
+
+/// Whether the two findings are of one file, by its device and inode.
+bool sameFile(const struct stat& one, const struct stat& other);
 
 /// Throws, saying what the thing at that path is instead, unless the mode is an ordinary file's.
 void expectOrdinaryFile(const std::filesystem::path& path, unsigned mode);

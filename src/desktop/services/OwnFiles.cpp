@@ -1,6 +1,7 @@
 #include "services/OwnFiles.h"
 
 #include "host/Quoting.h"
+#include "services/OrdinaryFile.h"
 
 #include <array>
 #include <charconv>
@@ -17,15 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool same(const struct stat& one, const struct stat& other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 bool isAt(const fs::path& path, const struct stat& file)
 {
     struct stat found {};
-    return !path.empty() && stat(path.c_str(), &found) == 0 && same(found, file);
+    return !path.empty() && stat(path.c_str(), &found) == 0 && sameFile(found, file);
 }
 
 /// The number of each descriptor that the game has open but that one.
@@ -54,7 +50,7 @@ std::string standardStreamsAt(const struct stat& file, int opened)
     std::string streams;
     for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
         struct stat found {};
-        if (stream != opened && fstat(stream, &found) == 0 && same(found, file))
+        if (stream != opened && fstat(stream, &found) == 0 && sameFile(found, file))
             streams +=
                 (streams.empty() ? "" : " and ") + std::string(STREAMS.at(static_cast<std::size_t>(stream)));
     }
@@ -73,7 +69,7 @@ std::optional<std::string> gamesUseOf(const struct stat& file, int opened, const
         return "the game's pack";
     for (const int descriptor : openDescriptors(opened)) {
         struct stat found {};
-        if (fstat(descriptor, &found) == 0 && same(found, file))
+        if (fstat(descriptor, &found) == 0 && sameFile(found, file))
             return "a file that the game has open";
     }
     return std::nullopt;

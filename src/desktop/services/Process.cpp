@@ -95,6 +95,15 @@ void ignoreSignalsOfFailedWrites()
     }
 }
 
+std::string endingOf(int status)
+{
+    if (WIFSIGNALED(status)) {
+        return "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status))
+               + ")";
+    }
+    return "ended with code " + std::to_string(WEXITSTATUS(status));
+}
+
 void Process::Complaint::add(std::string_view said)
 {
     while (!said.empty()) {
@@ -200,11 +209,7 @@ std::string Process::ending() const
         return "printed more than " + std::to_string(longest) + " bytes";
     if (!result)
         return "is still running";
-    if (WIFSIGNALED(status)) {
-        return "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status))
-               + ")";
-    }
-    return "ended with code " + std::to_string(WEXITSTATUS(status));
+    return endingOf(status);
 }
 
 void Process::noteEnd()

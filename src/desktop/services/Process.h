@@ -15,6 +15,10 @@ namespace drov {
 /// the game found it, and a write of its own past the limit fails as the game's does.
 void ignoreSignalsOfFailedWrites();
 
+/// How a process that was reaped with that status ended, in words: "ended with code 5" or "was killed by
+/// signal 9 (Killed)".
+std::string endingOf(int status);
+
 /// Another program, started with an argument list and never through a shell. Nothing here waits for it.
 class Process {
 public:

@@ -68,8 +68,7 @@ void expectNamesWhatItLeadsTo(int folder, const fs::path& link, const fs::path& 
     struct stat named {};
     if (fstatat(folder, link.filename().c_str(), &itself, 0) != 0)
         failWithSystemReason(link);
-    if (stat((link.parent_path() / target).c_str(), &named) == 0 && named.st_dev == itself.st_dev
-        && named.st_ino == itself.st_ino)
+    if (stat((link.parent_path() / target).c_str(), &named) == 0 && sameFile(named, itself))
         return;
     expectOrdinaryFile(link, itself.st_mode);
     throw std::runtime_error(inQuotes(link) + " leads to a file that has no name any more");
@@ -163,7 +162,7 @@ void expectStillThere(const fs::path& save, const struct stat& old)
     struct stat found {};
     if (lstat(save.c_str(), &found) != 0 && errno != ENOENT)
         failWithSystemReason(save);
-    if (found.st_dev != old.st_dev || found.st_ino != old.st_ino)
+    if (!sameFile(found, old))
         throw std::runtime_error(inQuotes(save) + " was replaced while the game was saving over it");
 }
 
