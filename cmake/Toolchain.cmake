@@ -3,6 +3,7 @@
 option(DROVANTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(DROVANTA_WERROR "Treat warnings as errors" OFF)
 option(DROVANTA_FUZZ "Build the fuzz targets as libFuzzer programs; needs clang, with DROVANTA_SANITIZE" OFF)
+option(DROVANTA_SANITIZE_THREADS "Build with ThreadSanitizer; needs clang, without DROVANTA_SANITIZE" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,46 @@ if(DROVANTA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(DROVANTA_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+# The hardening a distribution gives its packages, in every build: a canary on the stack, probes that keep a large
+# frame from jumping past the guard page, marked branch targets and a shadow stack where compiler and processor have
+# them, and a table of imports that is bound at start and then made read-only. Where the flags given from outside
+# (CXXFLAGS, CPPFLAGS and LDFLAGS when first configured) already decide one of these, theirs stands.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+function(drovanta_harden flag decided_by)
+    string(MAKE_C_IDENTIFIER "DROVANTA_TAKES${flag}" takes)
+    check_cxx_compiler_flag(${flag} ${takes})
+    if(${takes} AND NOT CMAKE_CXX_FLAGS MATCHES "${decided_by}")
+        add_compile_options(${flag})
+    endif()
+endfunction()
+function(drovanta_harden_link flag decided_by)
+    string(MAKE_C_IDENTIFIER "DROVANTA_LINKS${flag}" takes)
+    check_linker_flag(CXX ${flag} ${takes})
+    if(${takes} AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "${decided_by}")
+        add_link_options(${flag})
+    endif()
+endfunction()
+drovanta_harden(-fstack-protector-strong "-f(no-)?stack-protector")
+drovanta_harden(-fstack-clash-protection "-f(no-)?stack-clash-protection")
+drovanta_harden(-fcf-protection "-f(no-)?cf-protection")
+drovanta_harden_link(-Wl,-z,relro "-z,(no)?relro")
+drovanta_harden_link(-Wl,-z,now "-z,(now|lazy)")
+
+# The checked string and memory functions, in the optimised builds only: the headers warn that they cannot check
+# without optimisation. The sanitizer builds go without them, as the sanitizers do not watch the checked functions
+# and would miss faults in what they copy. Some compilers define the macro of their own accord, and would warn of it
+# defined twice.
+set(DROVANTA_OPTIMISED_CONFIGS Release RelWithDebInfo MinSizeRel)
+if(NOT DROVANTA_SANITIZE AND NOT DROVANTA_SANITIZE_THREADS AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    list(JOIN DROVANTA_OPTIMISED_CONFIGS "," configs)
+    add_compile_options("$<$<CONFIG:${configs}>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 endif()
 
 # ccache takes a $ in its settings for the start of a variable's name, and has no way to escape one, so where the

@@ -28,6 +28,11 @@ int main()
         Application application(ScreenSize::SCREEN_WIDTH, ScreenSize::SCREEN_HEIGHT);
         application.stage().add<Program>(Settings::ofBuild());
         application.run();
+    } catch (const NoDisplay& error) {
+        // Nor is there one for a box: SDL would try other programs in its place, which add complaints of
+        // their own. The game's line is all.
+        std::cerr << "drovanta: " << oneLine(error.what()) << '\n';
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "drovanta: " << oneLine(error.what()) << '\n';
         // Nothing is under way that a signal should wait for, and the box waits for nothing else.

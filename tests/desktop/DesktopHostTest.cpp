@@ -41,6 +41,19 @@ using testing::HasSubstr;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
+// ThreadSanitizer keeps a thread of its own in every process, where a new user namespace needs a process
+// alone.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DROVANTA_THREADS_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(DROVANTA_THREADS_SANITIZED)
+constexpr bool ONE_THREAD_MAY_BE_ALONE = false;
+#else
+constexpr bool ONE_THREAD_MAY_BE_ALONE = true;
+#endif
+
 constexpr uid_t ORDINARY_PLAYER = 65534;
 constexpr uid_t SOMEONE_ELSE = 65533;  // who only owns files
 
@@ -561,21 +574,26 @@ TEST_F(Desktop, ALinkThatAnotherUserPlantedWhereEveryoneMayWriteIsNotFollowed)
         {"the folder owner's", FOLDER_OWNER, 01777, FOLDER_OWNER, true},
         {"in a folder without the sticky bit", PLAYER, 0777, SOMEONE_ELSE, true},
         {"in a sticky folder that only its group may write", PLAYER, 01770, SOMEONE_ELSE, true}};
+    // Each as the save's own name, and as a folder on the way to it.
     for (int number = 0; const auto& [what, folderOwner, mode, linkOwner, followed] : cases) {
-        folder.write("private/target.txt", "older");
-        const fs::path shared = folder.path / ("shared" + std::to_string(number++));
-        const fs::path link = linkIn(shared, folderOwner, mode, linkOwner, target);
-        if (followed) {
-            EXPECT_NO_THROW(writeSaveFile(link, "newer")) << what;
-            EXPECT_EQ(folder.read("private/target.txt"), "newer") << what;
-        } else {
-            EXPECT_THAT([&] { writeSaveFile(link, "newer"); },
-                        testing::ThrowsMessage<std::runtime_error>(testing::Eq(notFollowed(link))))
-                << what;
-            EXPECT_EQ(folder.read("private/target.txt"), "older") << what;
+        for (const fs::path& leadsTo : {target, target.parent_path()}) {
+            folder.write("private/target.txt", "older");
+            const fs::path shared = folder.path / ("shared" + std::to_string(number++));
+            const fs::path link = linkIn(shared, folderOwner, mode, linkOwner, leadsTo);
+            const fs::path save = leadsTo == target ? link : link / target.filename();
+            if (followed) {
+                EXPECT_NO_THROW(writeSaveFile(save, "newer")) << what;
+                EXPECT_EQ(folder.read("private/target.txt"), "newer") << what;
+            } else {
+                EXPECT_THAT([&] { writeSaveFile(save, "newer"); },
+                            testing::ThrowsMessage<std::runtime_error>(testing::Eq(notFollowed(link))))
+                    << what << ", to " << leadsTo;
+                EXPECT_EQ(folder.read("private/target.txt"), "older") << what;
+            }
+            EXPECT_EQ(fs::read_symlink(link), leadsTo) << what;
+            EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << what;
+            EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << what;
         }
-        EXPECT_EQ(fs::read_symlink(link), target) << what;
-        EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << what;
     }
 
     // Each link of a chain is judged in the folder that holds it.
@@ -913,6 +931,51 @@ void enterMountsOfItsOwn()
         std::_Exit(3);
 }
 
+TEST_F(Desktop, AFolderMovedOrSwappedForALinkWhileTheSaveIsWrittenStillTakesTheWholeSave)
+{
+    if (!HeldText().canHold())
+        GTEST_SKIP() << "the writing of a save cannot be held here";
+    // A folder of the player's, and the link that somebody puts in the place of the one being saved into.
+    folder.write("private/save.txt", "private");
+    const auto everyFile = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path))
+            files.push_back(entry.path().lexically_relative(folder.path).string()
+                            + (entry.is_symlink() ? "@" : ""));
+        std::ranges::sort(files);
+        return files;
+    };
+    for (const bool overAnOlderSave : {true, false}) {
+        const HeldText held;
+        const std::string text(held.text().size(), 'x');  // what the save holds, once it is read
+        const fs::path games = folder.path / "games";
+        fs::create_directory(games);
+        const fs::path save = overAnOlderSave ? olderSave(games) : games / "save.txt";
+        std::string outcome = "saved";
+        std::thread saving([&] {
+            try {
+                writeSaveFile(save, held.text());
+            } catch (const std::exception& error) {
+                outcome = error.what();
+            }
+        });
+        held.whenRead(
+            [&] {
+                fs::rename(games, folder.path / "moved");
+                fs::create_directory_symlink(folder.path / "private", games);
+            },
+            'x');
+        saving.join();
+        EXPECT_EQ(outcome, "saved") << "over an older save: " << overAnOlderSave;
+        EXPECT_TRUE(folder.read("moved/save.txt") == text) << "over an older save: " << overAnOlderSave;
+        EXPECT_EQ(folder.read("private/save.txt"), "private");
+        EXPECT_EQ(everyFile(), (std::vector<std::string>{"games@", "moved", "moved/save.txt", "private",
+                                                         "private/save.txt"}));
+        fs::remove_all(folder.path / "moved");
+        fs::remove(games);
+    }
+}
+
 TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
 {
     fs::permissions(folder.path, fs::perms::all);
@@ -938,14 +1001,6 @@ TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
             ;
         return file;
     };
-    // A folder as deep as leaves room for the save's name, but not for the longer one of a new file.
-    const auto deep = [](fs::path folder) {
-        constexpr std::size_t DEEPEST = PATH_MAX - 20;  // bytes, with room for "/save.txt" and no more
-        while (folder.native().size() + 201 < DEEPEST)
-            folder /= std::string(200, 'd');
-        folder /= std::string(DEEPEST - folder.native().size() - 1, 'e');
-        return olderSave(folder);
-    };
     // Its owner is unknown there, so the new file cannot be given to them.
     const auto unknownOwner = [](const fs::path& folder) {
         const fs::path file = olderSave(folder);
@@ -962,14 +1017,19 @@ TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
     const struct {
         const char* where;
         bool asRoot;
+        bool alone;  ///< in a process of one thread
         std::function<fs::path(const fs::path&)> setUp;
-    } cases[] = {{"unwritable", false, unwritable},
-                 {"deep", false, deep},
-                 {"without-inodes", true, withoutInodes},
-                 {"unknown-owner", true, unknownOwner}};
-    for (const auto& [where, asRoot, setUp] : cases) {
+    } cases[] = {{"unwritable", false, false, unwritable},
+                 {"without-inodes", true, false, withoutInodes},
+                 {"unknown-owner", true, true, unknownOwner}};
+    for (const auto& [where, asRoot, alone, setUp] : cases) {
         if (asRoot && getuid() != 0) {
             std::cout << "Not tried without root: the case " << where << '\n';
+            continue;
+        }
+        if (alone && !ONE_THREAD_MAY_BE_ALONE) {
+            std::cout << "Not tried under ThreadSanitizer, whose thread is in every process: the case "
+                      << where << '\n';
             continue;
         }
         EXPECT_EXIT(saveIntoTheFileItself(folder.path / where, setUp), testing::ExitedWithCode(0), "")
@@ -977,6 +1037,19 @@ TEST_F(Desktop, WhereNoNewFileCanBeMadeBesideTheSaveItGoesIntoTheFileItself)
     }
     if (fs::exists(folder.path / "unwritable"))
         fs::permissions(folder.path / "unwritable", fs::perms::all);
+
+    // A folder as deep as leaves room for the save's name, but not for the longer one of a new file beside
+    // it: the new file is made there all the same, as it is named from the folder itself.
+    fs::path deep = folder.path / "deep";
+    constexpr std::size_t DEEPEST = PATH_MAX - 20;  // bytes, with room for "/save.txt" and no more
+    while (deep.native().size() + 201 < DEEPEST)
+        deep /= std::string(200, 'd');
+    deep /= std::string(DEEPEST - deep.native().size() - 1, 'e');
+    const fs::path file = olderSave(deep);
+    const ino_t older = inodeOf(file);
+    writeSaveFile(file, "newer");
+    EXPECT_NE(inodeOf(file), older);
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), {}), 1);
 }
 
 TEST_F(Desktop, AFileOnAReadOnlyFileSystemIsNeitherReplacedNorWrittenInPlace)
@@ -1121,17 +1194,51 @@ TEST_F(Desktop, AFileWithOtherNamesInAFolderThatEveryoneMayWriteIsNeverWrittenIn
                 testing::Eq("saved / newer"));
 }
 
+/// Marks the folder append-only, or takes the mark away again. False where its file system has no such mark.
+bool keepEveryName(const fs::path& folder, bool keep)
+{
+    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    int flags = 0;
+    if (ioctl(descriptor.get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    flags = keep ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    return ioctl(descriptor.get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+/// Lets the folder be written again at the end, however the test ends.
+class LockedFolder {
+public:
+    /// One where no new file can be made: root is kept from taking a name away, anybody else from making one.
+    explicit LockedFolder(const fs::path& folder) : folder(folder)
+    {
+        locked = root ? keepEveryName(folder, true) : chmod(folder.c_str(), 0555) == 0;
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder()
+    {
+        if (locked && !(root ? keepEveryName(folder, false) : chmod(folder.c_str(), 0755) == 0))
+            ADD_FAILURE() << "the folder " << folder << " could not be unlocked";
+    }
+
+    bool isLocked() const { return locked; }
+
+private:
+    fs::path folder;
+    bool root = getuid() == 0;
+    bool locked = false;
+};
+
 TEST_F(Desktop, TwoGamesThatSaveIntoOneFileNeverMixTheirBytes)
 {
     const HeldText held;
     if (!held.canHold())
         GTEST_SKIP() << "the writing of a save cannot be held here";
-    // A folder so deep that no new file's name fits, so that each save goes into the file itself.
-    fs::path deep = folder.path;
-    while (deep.native().size() + 201 < PATH_MAX - 20)
-        deep /= std::string(200, 'd');
-    deep /= std::string(PATH_MAX - 20 - deep.native().size() - 1, 'e');
-    const fs::path file = olderSave(deep);
+    // A folder where no new file can be made, so that each save goes into the file itself.
+    const fs::path file = olderSave(folder.path / "locked");
+    const LockedFolder locked(file.parent_path());
+    if (!locked.isLocked())
+        GTEST_SKIP() << "the temporary folder's file system cannot be marked append-only";
     // Another game is another process: what a game has open itself, it never saves over.
     const auto saveAlongside = [&](const std::string& text) {
         std::array<int, 2> said{};
@@ -1190,17 +1297,6 @@ TEST_F(Desktop, TwoGamesThatSaveIntoOneFileNeverMixTheirBytes)
     third.join();
     EXPECT_EQ(fourth.get(), "saved");
     EXPECT_EQ(contents(), "the fourth");
-}
-
-/// Marks the folder append-only, or takes the mark away again. False where its file system has no such mark.
-bool keepEveryName(const fs::path& folder, bool keep)
-{
-    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    int flags = 0;
-    if (ioctl(descriptor.get(), FS_IOC_GETFLAGS, &flags) != 0)
-        return false;
-    flags = keep ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-    return ioctl(descriptor.get(), FS_IOC_SETFLAGS, &flags) == 0;
 }
 
 TEST_F(Desktop, WhereTheSystemWillNotLetTheSaveTakeTheFilesPlaceItGoesIntoTheFileWithNothingLeftBeside)

@@ -2,6 +2,7 @@
 
 #include "services/Process.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
@@ -33,6 +34,14 @@ std::uint64_t bitOf(int signal)
     return 1ull << (signal - 1);
 }
 
+/// Every signal that the game ends on, the real-time ones among them.
+std::vector<int> signalsToEnd()
+{
+    std::vector<int> signals;
+    forEachSignalToEnd([&](int signal) { signals.push_back(signal); });
+    return signals;
+}
+
 /// Each signal that would end the game outright is caught but one that it was started ignoring, which it and
 /// what it starts go on ignoring; a signal that dumps a core is left alone. Once caught, none of them ends
 /// the game by itself, and a child of the game's that takes them back ends as any program would.
@@ -40,16 +49,22 @@ TEST(EndingSignals, AreCaughtUnlessTheGameFindsThemIgnoredAndCanBeGivenBackTheir
 {
     const auto inAChild = [] {
         std::ostringstream wrong;
-        for (const int signal : SIGNALS_TO_END)
-            std::signal(signal, SIG_DFL);
-        std::signal(SIGUSR1, SIG_IGN);  // as the game's starter may have left it
+        const std::vector<int> signals = signalsToEnd();
+        for (const int signal : {SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+            if (std::find(signals.begin(), signals.end(), signal) == signals.end())
+                wrong << "real-time signal " << signal << " is not among those to end on\n";
+        }
+        // As the game's starter may have left them.
+        const auto startedIgnoring = [](int signal) { return signal == SIGUSR1 || signal == SIGRTMIN + 1; };
+        for (const int signal : signals)
+            std::signal(signal, startedIgnoring(signal) ? SIG_IGN : SIG_DFL);
         endOnSignals();
 
-        for (const int signal : SIGNALS_TO_END) {
+        for (const int signal : signals) {
             const bool ignored = handlerOf(signal) == SIG_IGN;
-            if (signal == SIGUSR1 ? !ignored : (ignored || handlerOf(signal) == SIG_DFL))
+            if (startedIgnoring(signal) ? !ignored : (ignored || handlerOf(signal) == SIG_DFL))
                 wrong << strsignal(signal) << " is not as it should be in the game\n";
-            if (((ignoredByAProgram() & bitOf(signal)) != 0) != (signal == SIGUSR1))
+            if (((ignoredByAProgram() & bitOf(signal)) != 0) != startedIgnoring(signal))
                 wrong << strsignal(signal) << " is not as the game found it in a program that it starts\n";
         }
         if (handlerOf(SIGQUIT) != SIG_DFL)
@@ -57,14 +72,14 @@ TEST(EndingSignals, AreCaughtUnlessTheGameFindsThemIgnoredAndCanBeGivenBackTheir
 
         if (signalledToEnd())
             wrong << "signalled before any signal\n";
-        for (const int signal : SIGNALS_TO_END)
+        for (const int signal : signals)
             raise(signal);  // ends the child here if one is not caught
         if (!signalledToEnd())
             wrong << "not signalled after the signals\n";
 
         resetSignalsToEnd();
-        for (const int signal : SIGNALS_TO_END) {
-            if (handlerOf(signal) != (signal == SIGUSR1 ? SIG_IGN : SIG_DFL))
+        for (const int signal : signals) {
+            if (handlerOf(signal) != (startedIgnoring(signal) ? SIG_IGN : SIG_DFL))
                 wrong << strsignal(signal) << " is not as the game found it after the reset\n";
         }
         std::cerr << wrong.str();

@@ -13,6 +13,7 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS
 export SDL_AUDIODRIVER=dummy HOME=$folder GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 GTK_USE_PORTAL=0
 export MAGICK_THREAD_LIMIT=1
 export ASAN_OPTIONS=detect_leaks=0  # the graphics drivers keep memory to the end
+export TSAN_OPTIONS=halt_on_error=1  # a report of ThreadSanitizer ends the game there, with code 66
 
 readonly PATIENCE=90  # s for one step
 readonly ENTER=13 DOWN=40 UP=38 PAUSE=49

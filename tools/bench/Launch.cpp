@@ -3,6 +3,7 @@
 #include "harness/PackFile.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,8 @@ pid_t launch(const std::filesystem::path& program, const std::vector<std::string
     if (output >= 0)
         dup2(output, STDOUT_FILENO);
     // What the game says of the missing sound device would only clutter the report.
-    freopen("/dev/null", "w", stderr);
+    if (const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC); nothing >= 0)
+        dup2(nothing, STDERR_FILENO);
     execv(program.c_str(), argv.data());
     _exit(127);
 }

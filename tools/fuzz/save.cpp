@@ -15,13 +15,27 @@ bool shownAsItIs(std::string_view fault)
            && std::ranges::none_of(fault, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; });
 }
 
+/// Whether "set buttons" could have chosen the keys: each has a code, and none is bound twice.
+bool playable(const KeyBindings& keys)
+{
+    return std::ranges::all_of(keys,
+                               [&](int key) { return isKeyCode(key) && std::ranges::count(keys, key) == 1; });
+}
+
 void read(std::string_view file)
 {
-    // Whatever is accepted must survive being saved again, and whatever is refused must say why.
+    // Whatever is accepted must survive being saved again and have keys to play with, and whatever is
+    // refused, or has its keys put aside, must say why.
     std::string fault;
-    const auto game = SaveData::read(file, &fault);
-    if (game ? SaveData::read(game->write()) != game : !shownAsItIs(fault))
+    std::string keysFault;
+    const auto game = SaveData::read(file, &fault, &keysFault);
+    if (!game) {
+        if (!shownAsItIs(fault))
+            std::abort();
+    } else if (SaveData::read(game->write()) != game || !playable(game->keyCodes)
+               || !(keysFault.empty() || shownAsItIs(keysFault))) {
         std::abort();
+    }
 }
 
 }

@@ -6,6 +6,8 @@ BUILD_PACKAGES="g++ cmake ninja-build ccache pkg-config libsdl2-dev libpugixml-d
     libgmock-dev libbenchmark-dev"
 PLAY_PACKAGES="$BUILD_PACKAGES ca-certificates zenity xdg-utils"
 TEST_PACKAGES="$PLAY_PACKAGES xvfb xauth xdotool xclip x11-utils xfonts-base sox imagemagick acl attr e2fsprogs strace"
+# The compiler and the runtime of ThreadSanitizer; llvm-16 brings the symbolizer that names the lines of a report.
+THREAD_SANITIZER_PACKAGES="clang-16 libclang-rt-16-dev llvm-16"
 
 # A desktop often updates itself just after it starts, so we wait this many seconds for it before giving up.
 LOCK_WAIT=300

@@ -65,6 +65,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", USAGE);
         return 1;
     }
+    // Each bout's line goes out whole as it is made, even into a file, so that a sanitizer's abort in a later
+    // bout loses none of those before it.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int first = options.size() == 4 ? std::atoi(options[3].c_str()) : 0;
     const int bouts = static_cast<int>(std::ceil(std::atof(options[1].c_str()) * 60'000 / BOUT));
     const auto saveFile =

@@ -1,16 +1,27 @@
 #include "sdl/EndingSignals.h"
 
 #include <SDL.h>
+#include <atomic>
+#include <cerrno>
 
 namespace drov {
 
 namespace {
 
-volatile std::sig_atomic_t signalled = 0;
+// The handler runs on whichever thread the signal finds unblocked: SDL's sound thread blocks only some of the
+// signals, and the pack reader's threads block none, while only the main thread reads the flag. Blocking them
+// in every other thread would take every library that starts one to do so as well; an atomic flag holds
+// wherever the signal lands. It must be lock-free to be set in a handler.
+std::atomic<bool> signalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void noteSignal(int /*signal*/)
 {
-    signalled = 1;
+    // Whatever the signal came between may be about to read errno, which the handler must leave as it found
+    // it.
+    const int saved = errno;
+    signalled.store(true);
+    errno = saved;
 }
 
 bool isHandledBy(int signal, void (*handler)(int))
@@ -36,23 +47,23 @@ void endOnSignals()
     // SDL would take SIGINT and SIGTERM where it finds them at their default, to the same effect by a quit
     // event; one way for all of them is simpler to follow.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    for (const int signal : SIGNALS_TO_END) {
+    forEachSignalToEnd([](int signal) {
         if (isHandledBy(signal, SIG_DFL))
             handle(signal, noteSignal);
-    }
+    });
 }
 
 bool signalledToEnd()
 {
-    return signalled != 0;
+    return signalled.load();
 }
 
 void resetSignalsToEnd()
 {
-    for (const int signal : SIGNALS_TO_END) {
+    forEachSignalToEnd([](int signal) {
         if (isHandledBy(signal, noteSignal))
             handle(signal, SIG_DFL);
-    }
+    });
 }
 
 }

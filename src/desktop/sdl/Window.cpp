@@ -9,20 +9,19 @@ namespace {
 
 constexpr int TITLE_BAR_HEIGHT = 40;  // px; a guess, since it is only known once the window is open
 constexpr int ICON_SIZE = 128;        // px; enlarged here, because the desktop would blur it
+constexpr auto NO_DISPLAY = "there is no display";
 constexpr auto NO_WINDOW = "cannot open a window";
 constexpr Uint32 BAR_COLOUR = 0x000000;
 
 /// For want of a display SDL falls back on a driver that shows nothing, which is of no use unless asked for.
-void requireDisplay()
+bool showsNothing()
 {
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("there is no display");
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 SDL_Window* openWindow(int width, int height)
 {
-    requireDisplay();
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int multiple = std::max(1, std::min(desktop.w / width, (desktop.h - TITLE_BAR_HEIGHT) / height));
@@ -47,9 +46,17 @@ bool takesArgb(const SDL_Surface& surface)
 
 }
 
+// SDL's own failure to start its video is as much a want of a display.
+Window::Video::Video()
+try : running(SDL_INIT_VIDEO, NO_DISPLAY) {
+    if (showsNothing())
+        throw NoDisplay(NO_DISPLAY);
+} catch (const SdlError& failure) {
+    throw NoDisplay(failure.what());
+}
+
 Window::Window(int stageWidth, int stageHeight, Report report)
     : stageWidth(stageWidth), stageHeight(stageHeight), report(std::move(report)),
-      video(SDL_INIT_VIDEO, "there is no display"),
       window(own(openWindow(stageWidth, stageHeight), SDL_DestroyWindow, NO_WINDOW)),
       renderer(nullptr, SDL_DestroyRenderer), texture(nullptr, SDL_DestroyTexture)
 {

@@ -9,6 +9,11 @@
 
 namespace drov {
 
+/// That the game found no display to open its window on, and so none to show a box on either.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Shows the stage at a whole multiple of its size, letterboxed. Mouse events arrive in stage pixels.
 ///
 /// Without a graphics card the game enlarges the picture itself, straight into the window's pixels, and
@@ -21,8 +26,8 @@ public:
     /// Says a line to the player.
     using Report = std::function<void(const std::string&)>;
 
-    /// Throws when there is no display. Must be made while the game has one thread. What keeps the window
-    /// from a graphics card that it might have had is reported.
+    /// Throws NoDisplay when there is no display. Must be made while the game has one thread. What keeps the
+    /// window from a graphics card that it might have had is reported.
     Window(int stageWidth, int stageHeight, Report report);
 
     void setIcon(const Image& art);
@@ -35,6 +40,12 @@ public:
     int refreshRate() const;
 
 private:
+    /// SDL's video, started on a driver that shows something.
+    struct Video {
+        Video();
+        SdlSubsystem running;
+    };
+
     void applyIcon();
     void useCardIfThere();
     void openRenderer(Uint32 flags);
@@ -46,7 +57,7 @@ private:
     Report report;
     RendererProbe probe;
     bool probeHeard = false;
-    SdlSubsystem video;
+    Video video;
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;  ///< none while the game draws into the window itself
     SdlPointer<SDL_Texture> texture;

@@ -5,24 +5,21 @@
 #include "services/ExtendedAttributes.h"
 #include "services/OrdinaryFile.h"
 #include "services/OwnFiles.h"
+#include "services/SaveFolder.h"
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <linux/magic.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace drov {
 
@@ -30,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int MOST_LINKS = 40;            // in a row, as many as the system follows
 constexpr int MOST_TEMPORARY_NAMES = 16;  // tried before giving up
 constexpr mode_t NEW_FILE_MODE = 0666;    // less the player's umask, as for any new file
 constexpr mode_t PRIVATE_MODE = 0600;     // until the replaced file's own permissions are set
@@ -43,83 +39,6 @@ constexpr auto LOCK_RETRY = std::chrono::milliseconds(50);
     throw std::system_error(error, std::generic_category(), about);
 }
 
-/// Whether everyone may make names in the folder, which has the sticky bit, as /tmp does: the kind of folder
-/// where the system guards the links that others plant.
-bool sharedByEveryone(const struct stat& folder)
-{
-    constexpr mode_t SHARED = S_ISVTX | S_IWOTH;
-    return (folder.st_mode & SHARED) == SHARED;
-}
-
-/// Whether the system, where it guards folders that everyone may write, would follow a link there: in such a
-/// folder, only the player's own links and those of the folder's owner. Another user could otherwise plant
-/// one that leads a save over any file that the player may write.
-bool mayFollow(const struct stat& link, const struct stat& folder)
-{
-    return !sharedByEveryone(folder) || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
-}
-
-/// Throws unless the text of a link of the system's own, such as those under /proc/self/fd, names the thing
-/// that the link itself leads to. One to a pipe or a socket names none, and one to a removed file names a
-/// file that is not there, which a save would make anew under a name of the system's words.
-void expectNamesWhatItLeadsTo(int folder, const fs::path& link, const fs::path& target)
-{
-    struct stat itself {};
-    struct stat named {};
-    if (fstatat(folder, link.filename().c_str(), &itself, 0) != 0)
-        failWithSystemReason(link);
-    if (stat((link.parent_path() / target).c_str(), &named) == 0 && sameFile(named, itself))
-        return;
-    expectOrdinaryFile(link, itself.st_mode);
-    throw std::runtime_error(inQuotes(link) + " leads to a file that has no name any more");
-}
-
-/// Where the link leads, read in the same folder as its owner and the folder's, so that none can be swapped
-/// for another in between.
-fs::path linkTarget(const fs::path& link)
-{
-    const fs::path folderPath = link.has_parent_path() ? link.parent_path() : ".";
-    const FileDescriptor folder(open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat folderFound {};
-    struct stat linkFound {};
-    if (folder.get() < 0 || fstat(folder.get(), &folderFound) != 0
-        || fstatat(folder.get(), link.filename().c_str(), &linkFound, AT_SYMLINK_NOFOLLOW) != 0)
-        failWithSystemReason(link);
-    if (!mayFollow(linkFound, folderFound))
-        throw std::runtime_error(inQuotes(link)
-                                 + " is another user's link, in a folder that everyone may write, so the game"
-                                   " does not follow it");
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlinkat(folder.get(), link.filename().c_str(), target.data(), target.size());
-    if (length < 0)
-        failWithSystemReason(link);
-    target.resize(static_cast<std::size_t>(length));
-    if (struct statfs kind{}; fstatfs(folder.get(), &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC)
-        expectNamesWhatItLeadsTo(folder.get(), link, target);
-    return target;
-}
-
-/// Where a chain of links ends, even when nothing is there yet. Each link on the way must be one to follow.
-fs::path followLinks(fs::path path)
-{
-    if (std::error_code unknown; !path.is_absolute())
-        path = fs::absolute(path, unknown);
-    for (int links = 0;; ++links) {
-        struct stat found {};
-        if (lstat(path.c_str(), &found) != 0) {
-            if (errno == ENOENT)
-                return path;
-            failWithSystemReason(path);
-        }
-        if (!S_ISLNK(found.st_mode))
-            return path;
-        if (links == MOST_LINKS)
-            fail(ELOOP, inQuotes(path));
-        // Not tidied: a ".." in it belongs to wherever the folders before it lead.
-        path = path.parent_path() / linkTarget(path);
-    }
-}
-
 /// The file that a save replaces, opened once, so that all that the new one takes from it is of one file.
 struct ReplacedFile {
     FileDescriptor file;
@@ -130,11 +49,12 @@ struct ReplacedFile {
 
 /// The file that a save replaces, if there is one. The player must be allowed to write it, and it must be
 /// none that the game holds for anything else.
-std::optional<ReplacedFile> openReplacedFile(const fs::path& chosen, const fs::path& target,
+std::optional<ReplacedFile> openReplacedFile(const fs::path& chosen, const SaveFolder& where,
                                              const fs::path& pack)
 {
+    const fs::path& target = where.path();
     struct stat found {};
-    if (stat(target.c_str(), &found) != 0) {
+    if (fstatat(where.descriptor(), where.name(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
         failWithSystemReason(target);
@@ -144,7 +64,8 @@ std::optional<ReplacedFile> openReplacedFile(const fs::path& chosen, const fs::p
     expectOrdinaryFile(target, found.st_mode);
     expectNotTheGamesOwn(chosen, target, found, -1, pack);
     // For writing, which a read-only file or file system refuses, and without waiting, as a pipe would.
-    FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(
+        openat(where.descriptor(), where.name(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0 || fstat(file.get(), &found) != 0)
         failWithSystemReason(target);
     expectOrdinaryFile(target, found.st_mode);
@@ -157,13 +78,13 @@ std::optional<ReplacedFile> openReplacedFile(const fs::path& chosen, const fs::p
 }
 
 /// Throws unless the name leads to that file still.
-void expectStillThere(const fs::path& save, const struct stat& old)
+void expectStillThere(const SaveFolder& where, const struct stat& old)
 {
     struct stat found {};
-    if (lstat(save.c_str(), &found) != 0 && errno != ENOENT)
-        failWithSystemReason(save);
+    if (fstatat(where.descriptor(), where.name(), &found, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
+        failWithSystemReason(where.path());
     if (!sameFile(found, old))
-        throw std::runtime_error(inQuotes(save) + " was replaced while the game was saving over it");
+        throw std::runtime_error(inQuotes(where.path()) + " was replaced while the game was saving over it");
 }
 
 std::string randomSuffix()
@@ -204,16 +125,6 @@ bool oldFileWritable(const std::system_error& noNewFile)
     }
 }
 
-/// Whether the system keeps every name that the folder has, as it does where it is marked append-only: a name
-/// can be added, but none taken away or replaced.
-bool keepsEveryName(const fs::path& folder)
-{
-    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
-    int flags = 0;
-    return descriptor.get() >= 0 && ioctl(descriptor.get(), FS_IOC_GETFLAGS, &flags) == 0
-           && (flags & FS_APPEND_FL) != 0;
-}
-
 /// Whether a failed rename leaves the old file to be written: the name is a mount point, or the folder lets
 /// nothing take a name's place.
 bool renameRefused(int error)
@@ -225,14 +136,15 @@ bool renameRefused(int error)
 class TemporaryFile {
 public:
     /// Beside the save, so that it can take the save's place.
-    TemporaryFile(const fs::path& save, mode_t mode) : save(save)
+    TemporaryFile(const SaveFolder& where, mode_t mode) : where(where)
     {
         for (int tries = 0; file.get() < 0; ++tries) {
-            path = save.parent_path() / (".drovanta-save-" + randomSuffix());
-            file = FileDescriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            name = ".drovanta-save-" + randomSuffix();
+            file = FileDescriptor(
+                openat(where.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             // What stops it is the folder, which the player may not write, or which has no room.
             if (file.get() < 0 && (errno != EEXIST || tries == MOST_TEMPORARY_NAMES))
-                fail(errno, "no new file can be made in " + inQuotes(save.parent_path()));
+                fail(errno, "no new file can be made in " + inQuotes(where.path().parent_path()));
         }
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -241,7 +153,7 @@ public:
     ~TemporaryFile()
     {
         if (!gone)
-            unlink(path.c_str());
+            unlinkat(where.descriptor(), name.c_str(), 0);
     }
 
     int descriptor() const { return file.get(); }
@@ -254,28 +166,28 @@ public:
         // In a user namespace that does not know the owner, it is said to be invalid.
         if (errno == EPERM || errno == EINVAL)
             return false;
-        failWithSystemReason(save);
+        failWithSystemReason(where.path());
     }
 
     /// After the owner, whose change clears the set-user and set-group bits.
     void takeMode(const struct stat& old) const
     {
         if (fchmod(file.get(), old.st_mode & 07777) != 0)
-            failWithSystemReason(save);
+            failWithSystemReason(where.path());
     }
 
-    void write(std::string_view text) const { writeAll(file, text, save); }
+    void write(std::string_view text) const { writeAll(file, text, where.path()); }
 
     /// Once it is on the disk. False where the system refused it the old one's place, which is then as it
     /// was.
     bool takeItsPlace()
     {
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
-            failWithSystemReason(save);
-        if (std::rename(path.c_str(), save.c_str()) != 0) {
+            failWithSystemReason(where.path());
+        if (renameat(where.descriptor(), name.c_str(), where.descriptor(), where.name()) != 0) {
             if (renameRefused(errno))
                 return false;
-            failWithSystemReason(save);
+            failWithSystemReason(where.path());
         }
         gone = true;
         return true;
@@ -284,10 +196,12 @@ public:
     /// Nothing where it has gone; else what is left, and why, in words.
     std::string remove()
     {
-        gone = true;
-        if (unlink(path.c_str()) == 0 || errno == ENOENT)
+        if (std::exchange(gone, true))
             return "";
-        return "its new file " + inQuotes(path) + " could not be removed: " + std::strerror(errno);
+        if (unlinkat(where.descriptor(), name.c_str(), 0) == 0 || errno == ENOENT)
+            return "";
+        return "its new file " + inQuotes(where.pathOf(name))
+               + " could not be removed: " + std::strerror(errno);
     }
 
     /// Runs the steps, and where one fails takes the new file away, or else names it in the failure.
@@ -304,19 +218,11 @@ public:
     }
 
 private:
-    fs::path save;
-    fs::path path;
+    const SaveFolder& where;
+    std::string name;
     FileDescriptor file;
     bool gone = false;
 };
-
-/// So that the new name survives a crash of the machine, as the bytes do.
-void syncFolder(const fs::path& folder)
-{
-    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.get() >= 0)
-        fsync(descriptor.get());
-}
 
 /// The largest file that the player may write, in bytes.
 std::uint64_t largestFileAllowed()
@@ -364,24 +270,24 @@ private:
 /// Throws where the file has other names in a folder that everyone may write. Anybody could have made one of
 /// them, to any file of the player's that the system lets them name, and nobody can tell who did; written in
 /// place, the save would land in that file.
-void expectNoOtherNames(const fs::path& save, const FileDescriptor& file)
+void expectNoOtherNames(const SaveFolder& where, const FileDescriptor& file)
 {
     struct stat found {};
-    struct stat folder {};
-    if (fstat(file.get(), &found) != 0 || stat(save.parent_path().c_str(), &folder) != 0)
-        failWithSystemReason(save);
-    if (found.st_nlink > 1 && sharedByEveryone(folder))
-        throw std::runtime_error(inQuotes(save)
+    if (fstat(file.get(), &found) != 0)
+        failWithSystemReason(where.path());
+    if (found.st_nlink > 1 && sharedByEveryone(where.status()))
+        throw std::runtime_error(inQuotes(where.path())
                                  + " has other names, in a folder that everyone may write, so the"
                                    " game does not write into it");
 }
 
 /// Writes the save into the old file itself, which keeps it the owner's, with all that it has. Room for all
 /// of it is made before the old bytes are touched, so that a full disk or a limit leaves them whole.
-void writeInPlace(const fs::path& save, const ReplacedFile& old, std::string_view text)
+void writeInPlace(const SaveFolder& where, const ReplacedFile& old, std::string_view text)
 {
-    expectStillThere(save, old.status);
-    expectNoOtherNames(save, old.file);
+    const fs::path& save = where.path();
+    expectStillThere(where, old.status);
+    expectNoOtherNames(where, old.file);
     const WritingLock lock(old.file, save);
     const auto size = static_cast<off_t>(text.size());
     if (text.size() > largestFileAllowed())
@@ -398,10 +304,11 @@ void writeInPlace(const fs::path& save, const ReplacedFile& old, std::string_vie
 }
 
 /// In a folder that keeps every name, the save's own: made there, as nothing can take its place later.
-void writeNewFileInPlace(const fs::path& target, std::string_view text)
+void writeNewFileInPlace(const SaveFolder& where, std::string_view text)
 {
-    FileDescriptor file(
-        open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
+    const fs::path& target = where.path();
+    FileDescriptor file(openat(where.descriptor(), where.name(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
     struct stat found {};
     if (file.get() < 0 || fstat(file.get(), &found) != 0)
         failWithSystemReason(target);
@@ -409,42 +316,42 @@ void writeNewFileInPlace(const fs::path& target, std::string_view text)
     ExtendedAttributes attributes(file.get(), target);
     const ReplacedFile made{std::move(file), found, std::move(accessList), std::move(attributes)};
     try {
-        writeInPlace(target, made, text);
+        writeInPlace(where, made, text);
     } catch (const std::exception& failure) {
-        if (unlink(target.c_str()) == 0)
+        if (unlinkat(where.descriptor(), where.name(), 0) == 0)
             throw;
         throw std::runtime_error(
             failure.what()
             + (", and the file begun could not be removed: " + std::string(std::strerror(errno))));
     }
-    syncFolder(target.parent_path());
+    where.sync();
 }
 
-void writeNewFile(const fs::path& target, std::string_view text)
+void writeNewFile(const SaveFolder& where, std::string_view text)
 {
-    if (keepsEveryName(target.parent_path()))
-        return writeNewFileInPlace(target, text);
-    TemporaryFile file(target, NEW_FILE_MODE);
+    if (where.keepsEveryName())
+        return writeNewFileInPlace(where, text);
+    TemporaryFile file(where, NEW_FILE_MODE);
     file.removedOnFailure([&] {
         file.write(text);
         if (!file.takeItsPlace())
-            failWithSystemReason(target);
+            failWithSystemReason(where.path());
     });
-    syncFolder(target.parent_path());
+    where.sync();
 }
 
 /// Writes the save to a new file, which then takes the old one's place in one step, so that a failure leaves
 /// the old one whole. Nothing, and nothing kept, where the old file may be written but no new one can be made
 /// beside it, or given the old one's owner, or take its place.
-std::optional<SaveNotes> replaceInOneStep(const fs::path& target, const ReplacedFile& old,
+std::optional<SaveNotes> replaceInOneStep(const SaveFolder& where, const ReplacedFile& old,
                                           std::string_view text)
 {
     // A new file there could never go again.
-    if (keepsEveryName(target.parent_path()))
+    if (where.keepsEveryName())
         return std::nullopt;
     std::optional<TemporaryFile> file;
     try {
-        file.emplace(target, PRIVATE_MODE);
+        file.emplace(where, PRIVATE_MODE);
     } catch (const std::system_error& noNewFile) {
         if (oldFileWritable(noNewFile))
             return std::nullopt;
@@ -457,18 +364,18 @@ std::optional<SaveNotes> replaceInOneStep(const fs::path& target, const Replaced
         // one, and only then does the mode open the mask, as far as the old one does.
         if (!file->takeOwner(old.status))
             return std::nullopt;
-        old.accessList.giveTo(file->descriptor(), target);
+        old.accessList.giveTo(file->descriptor(), where.path());
         file->write(text);
         // After the bytes, whose writing would clear a file's capabilities.
         SaveNotes notes{.notCarried = old.attributes.giveTo(file->descriptor())};
         file->takeMode(old.status);
-        expectStillThere(target, old.status);
+        expectStillThere(where, old.status);
         if (!file->takeItsPlace()) {
             notes.strayLeft = file->remove();
-            writeInPlace(target, old, text);
+            writeInPlace(where, old, text);
             return notes;
         }
-        syncFolder(target.parent_path());
+        where.sync();
         return notes;
     });
 }
@@ -486,16 +393,16 @@ std::string readSaveFile(const fs::path& path)
 
 SaveNotes writeSaveFile(const fs::path& path, std::string_view text, const fs::path& pack)
 {
-    // A link is followed, so that it still leads to the save afterwards.
-    const fs::path target = followLinks(path);
-    const std::optional<ReplacedFile> old = openReplacedFile(path, target, pack);
+    // Links are followed, so that they still lead to the save afterwards.
+    const SaveFolder where(path);
+    const std::optional<ReplacedFile> old = openReplacedFile(path, where, pack);
     if (!old) {
-        writeNewFile(target, text);
+        writeNewFile(where, text);
         return {};
     }
-    if (std::optional<SaveNotes> notes = replaceInOneStep(target, *old, text))
+    if (std::optional<SaveNotes> notes = replaceInOneStep(where, *old, text))
         return *notes;
-    writeInPlace(target, *old, text);
+    writeInPlace(where, *old, text);
     return {};
 }
 

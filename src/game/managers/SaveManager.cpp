@@ -79,10 +79,13 @@ void SaveManager::loadAnswered(DialogResult result, const std::string& bytes)
         return loadPickedFile();
 
     std::string fault;
-    pickedGame = SaveData::read(bytes, &fault);
+    std::string keysFault;
+    pickedGame = SaveData::read(bytes, &fault, &keysFault);
     if (!pickedGame)
         runtime().host.report(
             concat("the game could not be loaded: the file is not a saved game, as ", fault));
+    else if (!keysFault.empty())
+        runtime().host.report(concat("the game is loaded with the default keys, as ", keysFault));
     loadPickedFile();
 }
 

@@ -5,11 +5,12 @@
 #include "support/TemporaryFolder.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace drov {
 namespace {
 
-constexpr SaveData LOWEST{1, 1, 1, 0, 0, {1, 1, 1, 1, 1, 1}, {8, 8, 8, 8, 8, 8, 8, 8}, 0};
+constexpr SaveData LOWEST{1, 1, 1, 0, 0, {1, 1, 1, 1, 1, 1}, {0, 1, 2, 3, 4, 5, 6, 7}, 0};
 constexpr SaveData HIGHEST{8, 4, 99, 99, 999950, {3, 3, 3, 3, 3, 3}, {222, 39, 38, 40, 'Z', 'X', 'S', '1'},
                            1};
 
@@ -33,6 +34,7 @@ std::map<std::string, std::string> damagedFiles()
             {"21 fields", replaced(good, ",1<", ",1,1<")},
             {"an empty field", replaced(good, ",1<", ",<")},
             {"a word", replaced(good, ",1<", ",yes<")},
+            {"a word for a key", replaced(good, ",1356,1<", ",P,1<")},
             {"a fraction", replaced(good, ",1<", ",1.0<")},
             {"an overflow", replaced(good, ",1<", ",4294967297<")},
             {"over 1 MiB", good + std::string(1 << 20, ' ')},
@@ -47,8 +49,6 @@ std::map<std::string, std::string> damagedFiles()
             {"score over the cap", written(HIGHEST, [](SaveData& d) { ++d.score; })},
             {"power state 0", written(LOWEST, [](SaveData& d) { --d.pStates.front(); })},
             {"power state 4", written(HIGHEST, [](SaveData& d) { ++d.pStates.back(); })},
-            {"a negative key code", written(LOWEST, [](SaveData& d) { d.keyCodes.front() = -1; })},
-            {"a key code past the last", written(HIGHEST, [](SaveData& d) { d.keyCodes.back() = 256; })},
             {"switch 2", written(HIGHEST, [](SaveData& d) { ++d.tutorialsEnabled; })}};
 }
 
@@ -56,6 +56,7 @@ TEST(SaveData, ReadsBackWhatItWritesWhateverLiesAroundIt)
 {
     EXPECT_EQ(SaveData::read(LOWEST.write()), LOWEST);
     EXPECT_EQ(SaveData::read("my game\n" + HIGHEST.write() + LOWEST.write() + "\r\n"), HIGHEST);
+    EXPECT_EQ(SaveData::read("</drov_save_data>" + LOWEST.write()), LOWEST);
 }
 
 TEST(SaveData, StillReadsAFileOfTheFirstRelease)
@@ -174,8 +175,6 @@ TEST(SaveData, SaysWhatARefusedFileLacks)
         {replaced(good, ",1<", ",yes<"),
          "number 20, \"yes\", for the tutorials' switch, is not a whole number"},
         {written(HIGHEST, [](SaveData& d) { ++d.lives; }), "number 3, 2819, for the lives, is out of range"},
-        {written(LOWEST, [](SaveData& d) { d.keyCodes[1] = -1; }),
-         "number 13, 1306, for a key, is out of range"},
         {good + std::string(1 << 20, ' '), "it is larger than 1048576 bytes"},
         // What comes from the file is shown so that it cannot steer a terminal, nor run on for pages.
         {replaced(good, "<drov_save_data>421,",
@@ -188,6 +187,57 @@ TEST(SaveData, SaysWhatARefusedFileLacks)
         EXPECT_EQ(SaveData::read(file, &fault), std::nullopt) << reason;
         EXPECT_EQ(fault, reason);
     }
+}
+
+TEST(SaveData, KeysThatTheButtonsCouldNotHaveSetGiveWayToTheDefaults)
+{
+    const auto withKeys = [](KeyBindings keys) {
+        return written(HIGHEST, [&](SaveData& d) { d.keyCodes = keys; });
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {withKeys({27, 27, 27, 27, 27, 27, 27, 27}), "numbers 12 and 13, for keys, are both 1334"},
+        {withKeys({37, 39, 38, 40, 'Z', 'X', 'S', 'S'}), "numbers 18 and 19, for keys, are both 1390"},
+        {withKeys({37, -1, 38, 40, 'Z', 'X', 'S', '1'}), "number 13, 1306, for a key, is out of range"},
+        {withKeys({37, 39, 38, 40, 'Z', 'X', 'S', 256}), "number 19, 1563, for a key, is out of range"},
+        {replaced(HIGHEST.write(), ",1356,1<", ",99999999999,1<"),
+         "number 19, \"99999999999\", for a key, is out of range"}};
+    SaveData withDefaultKeys = HIGHEST;
+    withDefaultKeys.keyCodes = ButtonManager::DEFAULT_KEY_CODES;
+    for (const auto& [file, reason] : cases) {
+        std::string keysFault;
+        EXPECT_EQ(SaveData::read(file, nullptr, &keysFault), withDefaultKeys) << reason;
+        EXPECT_EQ(keysFault, reason);
+    }
+}
+
+TEST_F(Saving, AGameWithOneKeyForEveryActionIsPlayedAndSavedWithTheDefaultKeys)
+{
+    SaveData saved{2, 3, 12, 34, 5600, {1, 1, 1, 1, 3, 1}, {}, 0};
+    saved.keyCodes.fill(static_cast<int>(Key::Escape));
+    std::ofstream(file) << saved.write();
+    Shell game;
+    game.bootToStartMenu();
+    load(game);
+    EXPECT_EQ(game.state(), "characterSelect");
+    EXPECT_EQ(statMngr().curLev, "2-3a");
+    EXPECT_EQ(statMngr().numLives(), 12);
+    EXPECT_THAT(statMngr().pStateVec, ElementsAre(1, 1, 1, 1, 3, 1, 1));
+    EXPECT_EQ(btnMngr().keyCodes(), ButtonManager::DEFAULT_KEY_CODES);
+    EXPECT_THAT(
+        game.host.reports,
+        ElementsAre(
+            "the game is loaded with the default keys, as numbers 12 and 13, for keys, are both 1334"));
+
+    ASSERT_TRUE(game.passScreens());
+    game.answer(Key::Escape);
+    EXPECT_EQ(game.state(), "pause");
+    game.choose("save game");
+    game.host.pick(file);
+    game.wait(Shell::BOX_CHANGE);
+    std::stringstream again;
+    again << std::ifstream(file).rdbuf();
+    saved.keyCodes = ButtonManager::DEFAULT_KEY_CODES;
+    EXPECT_EQ(SaveData::read(again.str()), saved);
 }
 
 TEST_F(Saving, AFailureIsReportedAndACancelledDialogIsNot)
