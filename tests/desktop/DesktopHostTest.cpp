@@ -41,8 +41,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
-// ThreadSanitizer keeps a thread of its own in every process, where a new user namespace needs a process
-// alone.
+// ThreadSanitizer keeps a thread of its own in every process, and only a process alone may enter a new
+// user namespace.
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
 #define DROVANTA_THREADS_SANITIZED

@@ -1,13 +1,10 @@
 // Loaded into the game ahead of the C library, for the window tests: holds a save at one of its steps until
-// the test has changed the folders around it, or has a folder's sync fail.
-//
-//   DROVANTA_HELD_STEP=new-file|rename  the step to hold: the making of the save's new file, or its taking
-//   the
-//                                       old one's place; only the first time
-//   DROVANTA_HELD_IN=FOLDER             where "held" is made once the step is held, which goes on once "go"
-//   is
-//                                       there, or after a minute
-//   DROVANTA_FOLDER_SYNC_FAILS=EIO|EINVAL  each sync of a folder fails so
+// the test has changed the folders around it, or has a folder's sync fail. It reads
+// - DROVANTA_HELD_STEP, new-file or rename: the step to hold, the first time only. That is the making of the
+//   save's new file, or its taking the old one's place.
+// - DROVANTA_HELD_IN, a folder: where "held" is made once the step is held. The save goes on once "go" is
+//   there, or after a minute.
+// - DROVANTA_FOLDER_SYNC_FAILS, EIO or EINVAL: how each sync of a folder fails.
 
 #include <cerrno>
 #include <chrono>

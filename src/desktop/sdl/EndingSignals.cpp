@@ -17,8 +17,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 void noteSignal(int /*signal*/)
 {
-    // Whatever the signal came between may be about to read errno, which the handler must leave as it found
-    // it.
+    // Whatever the signal came between may be about to read errno, which the handler leaves as it was.
     const int saved = errno;
     signalled.store(true);
     errno = saved;
