@@ -4,6 +4,10 @@ option(DROVANTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 option(DROVANTA_WERROR "Treat warnings as errors" OFF)
 option(DROVANTA_FUZZ "Build the fuzz targets as libFuzzer programs; needs clang, with DROVANTA_SANITIZE" OFF)
 option(DROVANTA_SANITIZE_THREADS "Build with ThreadSanitizer; needs clang, without DROVANTA_SANITIZE" OFF)
+if(DROVANTA_SANITIZE AND DROVANTA_SANITIZE_THREADS)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer: choose DROVANTA_SANITIZE or "
+                        "DROVANTA_SANITIZE_THREADS")
+endif()
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

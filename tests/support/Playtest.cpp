@@ -130,7 +130,7 @@ bool Playtest::waitUntil(const std::function<bool()>& condition, double ms)
 bool Playtest::passScreens(double ms)
 {
     // The new-version notice suggests "okay", which only makes the scripted host take a note.
-    const auto pressOn = [this] {
+    const auto pressOn = [] {
         if (!Level::levelInstance)
             runtime().keyDown(static_cast<int>(Key::Enter));
         return Level::levelInstance != nullptr;
