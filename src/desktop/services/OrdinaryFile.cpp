@@ -32,9 +32,14 @@ int FileDescriptor::release()
     return std::exchange(descriptor, -1);
 }
 
+void fail(int error, const std::string& about)
+{
+    throw std::system_error(error, std::generic_category(), about);
+}
+
 void failWithSystemReason(const std::filesystem::path& path)
 {
-    throw std::system_error(errno, std::generic_category(), inQuotes(path));
+    fail(errno, inQuotes(path));
 }
 
 bool sameFile(const struct stat& one, const struct stat& other)

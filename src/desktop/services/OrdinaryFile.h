@@ -34,6 +34,8 @@ std::uint64_t sizeOf(const FileDescriptor& file, const std::filesystem::path& pa
 /// Reads up to that many bytes, fewer only at the end. Throws, saying why.
 std::string readSome(const FileDescriptor& file, std::size_t most, const std::filesystem::path& path);
 
+/// Throws the system's reason for the error, after what it is about, in words.
+[[noreturn]] void fail(int error, const std::string& about);
 /// Throws the system's reason for the last failure, about that path.
 [[noreturn]] void failWithSystemReason(const std::filesystem::path& path);
 

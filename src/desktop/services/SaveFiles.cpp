@@ -34,11 +34,6 @@ constexpr mode_t PRIVATE_MODE = 0600;     // until the replaced file's own permi
 constexpr auto LOCK_PATIENCE = std::chrono::seconds(3);
 constexpr auto LOCK_RETRY = std::chrono::milliseconds(50);
 
-[[noreturn]] void fail(int error, const std::string& about)
-{
-    throw std::system_error(error, std::generic_category(), about);
-}
-
 /// The file that a save replaces, opened once, so that all that the new one takes from it is of one file.
 struct ReplacedFile {
     FileDescriptor file;

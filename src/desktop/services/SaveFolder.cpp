@@ -10,7 +10,6 @@
 #include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace drov {
@@ -20,11 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MOST_LINKS = 40;  // in a row, as many as the system follows
-
-[[noreturn]] void fail(int error, const std::string& about)
-{
-    throw std::system_error(error, std::generic_category(), about);
-}
 
 /// Whether the system, where it guards folders that everyone may write, would follow a link there: in such a
 /// folder, only the player's own links and those of the folder's owner.
